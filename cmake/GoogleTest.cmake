@@ -1,0 +1,21 @@
+# GoogleTest is built from source for every target, from Debian's googletest
+# package by default, so the native and the Windows builds test the same way.
+set(GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest source tree")
+if(NOT EXISTS "${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt")
+  message(FATAL_ERROR "GoogleTest sources not found in ${GOOGLETEST_SOURCE_DIR} "
+                      "(apt-get install googletest, or set GOOGLETEST_SOURCE_DIR)")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory("${GOOGLETEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+include(GoogleTest)
+
+# A GoogleTest program whose cases CTest discovers when the tests run, so that
+# discovering Windows programs under Wine happens at test time, not at build time.
+function(add_gtest_program target)
+  add_executable(${target} ${ARGN})
+  project_warnings(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+endfunction()

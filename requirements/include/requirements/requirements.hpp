@@ -1,0 +1,33 @@
+#pragma once
+
+// What it takes to make a stone of each level from 1 to 12. Every value is a
+// ready-made text; nothing is computed. Texts are Windows-1251 bytes, and a
+// multi-line text joins its lines with LF CR ("\n\r", in that order).
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace requirements {
+
+inline constexpr std::size_t LevelCount = 12;
+
+// "1" to "12": the key at index i is level i + 1.
+extern const std::array<std::string_view, LevelCount> LevelKeys;
+
+// For each level, four lines: level-1 stones, level-5 stones, price made from
+// level-1 stones, price made from level-5 stones; "?" where none applies.
+extern const std::array<std::string_view, LevelCount> RequirementTexts;
+
+// Names the four lines of a requirement text, in the same order.
+extern const std::string_view LegendText;
+
+// The index of the level key that the whole typed text equals, case ignored,
+// or -1 when it equals none. Nothing is trimmed or parsed.
+[[nodiscard]] int FindLevel(std::string_view typed) noexcept;
+
+// The requirement text of a level index from FindLevel; any other index throws
+// std::out_of_range.
+[[nodiscard]] std::string_view RequirementText(int index);
+
+}  // namespace requirements

@@ -1,0 +1,35 @@
+# Installs the Debian packages a command needs, and nothing when all are there.
+# Usage: ensure_packages NAME...
+ensure_packages() {
+    local missing=() name
+    for name in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q '^install ok installed$'; then
+            missing+=("$name")
+        fi
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "error: these Debian packages are missing and installing them needs root: ${missing[*]}" >&2
+            return 1
+        fi
+        sudo="sudo"
+    fi
+    if ! $sudo apt-get update -q >/dev/null ||
+       ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null; then
+        echo "error: apt-get could not install: ${missing[*]}" >&2
+        echo "       install them by hand and run this command again." >&2
+        return 1
+    fi
+}
+
+# What building and testing every preset needs.
+BUILD_PACKAGES=(
+    cmake make g++ googletest file
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+)
+# What running the Windows program here needs.
+WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick)

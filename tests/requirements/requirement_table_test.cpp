@@ -1,0 +1,151 @@
+#include "requirements/requirements.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using requirements::LegendText;
+using requirements::LevelCount;
+using requirements::LevelKeys;
+using requirements::RequirementText;
+using requirements::RequirementTexts;
+
+namespace {
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t separator = text.find("\n\r", start);
+        lines.emplace_back(text.substr(start, separator - start));
+        if (separator == std::string_view::npos) {
+            return lines;
+        }
+        start = separator + 2;
+    }
+}
+
+std::optional<std::uint64_t> number(const std::string& value) {
+    std::uint64_t n = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (error != std::errc{} || end != value.data() + value.size()) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+struct Row {
+    const char* key;
+    const char* values[4];
+    std::size_t length;
+};
+
+// Level by level, as the values are published.
+const Row expectedRows[LevelCount] = {
+    {"1", {"?", "?", "530", "?"}, 12},
+    {"2", {"3", "?", "1590", "?"}, 13},
+    {"3", {"9", "?", "4770", "?"}, 13},
+    {"4", {"27", "?", "14310", "?"}, 15},
+    {"5", {"108", "1", "57240", "60000"}, 20},
+    {"6", {"432", "4", "228960", "240000"}, 22},
+    {"7", {"1728", "16", "915840", "960000"}, 24},
+    {"8", {"8640", "80", "4579200", "4800000"}, 26},
+    {"9", {"43200", "400", "22896000", "24000000"}, 30},
+    {"10", {"216000", "2000", "114480000", "120000000"}, 34},
+    {"11", {"1296000", "12000", "686880000", "720000000"}, 36},
+    {"12", {"7776000", "72000", "4121280000", "4320000000"}, 38},
+};
+
+// Decodes the Windows-1251 letters the legend uses (Cyrillic А..я) to UTF-8.
+std::string utf8FromCp1251(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else if (c >= 0xC0) {
+            const unsigned code = 0x410u + (c - 0xC0u);
+            out += static_cast<char>(0xC0u | (code >> 6));
+            out += static_cast<char>(0x80u | (code & 0x3Fu));
+        } else {
+            ADD_FAILURE() << "unexpected byte " << unsigned{c};
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(RequirementTable, EveryRowMatchesThePublishedValues) {
+    for (std::size_t i = 0; i < LevelCount; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const Row& row = expectedRows[i];
+        EXPECT_EQ(LevelKeys[i], row.key);
+        EXPECT_EQ(RequirementTexts[i].size(), row.length);
+        const std::vector<std::string> lines = splitLines(RequirementTexts[i]);
+        ASSERT_EQ(lines.size(), 4u) << "three LF CR separators, four values";
+        for (std::size_t v = 0; v < 4; ++v) {
+            EXPECT_EQ(lines[v], row.values[v]);
+        }
+        EXPECT_EQ(RequirementTexts[i].find('\r'), RequirementTexts[i].find("\n\r") + 1);
+        EXPECT_NE(RequirementTexts[i].back(), '\r');
+        EXPECT_EQ(RequirementText(static_cast<int>(i)), RequirementTexts[i]);
+    }
+}
+
+TEST(RequirementTable, ValuesFollowTheCraftingRules) {
+    // Going up one level multiplies the level-1 stones by 3, 4, 5 or 6.
+    const std::uint64_t factor[LevelCount] = {0, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6};
+    std::uint64_t levelOneStones = 1;
+    for (std::size_t i = 0; i < LevelCount; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        if (i > 0) {
+            levelOneStones *= factor[i];
+        }
+        const std::vector<std::string> lines = splitLines(RequirementTexts[i]);
+        ASSERT_EQ(lines.size(), 4u);
+        if (i == 0) {
+            EXPECT_EQ(lines[0], "?");
+            EXPECT_EQ(number(lines[2]), 530u) << "the price of one level-1 stone";
+        } else {
+            EXPECT_EQ(number(lines[0]), levelOneStones);
+            EXPECT_EQ(number(lines[2]), levelOneStones * 530);
+        }
+        if (i < 4) {
+            EXPECT_EQ(lines[1], "?");
+            EXPECT_EQ(lines[3], "?");
+        } else {
+            ASSERT_EQ(levelOneStones % 108, 0u);
+            const std::uint64_t levelFiveStones = levelOneStones / 108;
+            EXPECT_EQ(number(lines[1]), levelFiveStones);
+            EXPECT_EQ(number(lines[3]), levelFiveStones * 60000);
+        }
+    }
+}
+
+TEST(RequirementTable, LargestValuesNeedMoreThan32Bits) {
+    const std::vector<std::string> lines = splitLines(RequirementTexts[11]);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(number(lines[3]), 4'320'000'000u);
+    EXPECT_GT(number(lines[3]).value_or(0), std::uint64_t{UINT32_MAX});
+}
+
+TEST(RequirementTable, LegendIsFourWindows1251Lines) {
+    EXPECT_EQ(LegendText.size(), 76u);
+    const std::vector<std::string> lines = splitLines(LegendText);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(utf8FromCp1251(lines[0]), "Камни 1ого ур");
+    EXPECT_EQ(utf8FromCp1251(lines[1]), "Камни 5ого ур");
+    EXPECT_EQ(utf8FromCp1251(lines[2]), "Цена, если делать 1ыми");
+    EXPECT_EQ(utf8FromCp1251(lines[3]), "Цена, если делать 5ыми");
+}
+
+TEST(RequirementTable, IndexOutsideTheTableThrows) {
+    for (const int index : {-1, 12, 1000, INT32_MIN}) {
+        EXPECT_THROW((void)RequirementText(index), std::out_of_range) << index;
+    }
+}
