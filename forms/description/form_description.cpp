@@ -1,0 +1,1 @@
+#include "description/form_description.hpp"

@@ -1,0 +1,79 @@
+#pragma once
+
+// A form's stored description: which components it has, of which classes, and
+// the value of each property that differs from the class's default. Reading
+// checks the whole description against the component classes the form layer
+// provides and against what the form class publishes, so that a form is built
+// only from a description that is complete and correct.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace forms {
+
+// A name written without quotes: an enumeration value (bsSingle), a colour
+// (clBtnFace), a component (Edit1) or an event handler (Button1Click).
+struct Identifier {
+    std::string name;
+    friend bool operator==(const Identifier&, const Identifier&) = default;
+};
+
+using IdentifierSet = std::vector<Identifier>;
+
+// Texts are the description's bytes as stored (Windows-1251), escapes resolved.
+using PropertyValue = std::variant<std::int64_t, std::string, Identifier, IdentifierSet>;
+
+struct Property {
+    std::string name;  // "Caption", "Font.Height", "OnClick"
+    PropertyValue value;
+    int line = 0;
+};
+
+struct ComponentDescription {
+    std::string name;       // "Edit1"
+    std::string className;  // "TEdit"
+    int line = 0;
+    std::vector<Property> properties;  // in the order written
+
+    [[nodiscard]] const Property* find(std::string_view propertyName) const;
+};
+
+struct FormDescription {
+    ComponentDescription form;                   // the form itself, always first
+    std::vector<ComponentDescription> components;  // in the order declared
+};
+
+// What a form class makes known about itself: its class name, its component
+// fields in declaration order, and its event handlers.
+struct PublishedField {
+    std::string name;
+    std::string className;
+};
+
+struct PublishedForm {
+    std::string className;
+    std::vector<PublishedField> fields;
+    std::vector<std::string> handlers;
+};
+
+struct DescriptionError {
+    int line = 0;  // 1-based; 0 when the fault belongs to no single line
+    std::string message;
+};
+
+struct ReadResult {
+    std::optional<FormDescription> description;  // set exactly when error is not
+    std::optional<DescriptionError> error;
+};
+
+// Never throws on bad input; every fault comes back as the first error found.
+[[nodiscard]] ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published);
+
+// "line 12: unknown property 'Captoin' of TButton" (or without the line part).
+[[nodiscard]] std::string Describe(const DescriptionError& error);
+
+}  // namespace forms
