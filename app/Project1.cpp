@@ -1,5 +1,10 @@
+#include "Unit1.hpp"
+
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    return 0;
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+    forms::Application.Initialize();
+    forms::Application.CreateForm(Form1);
+    return forms::Application.Run();
 }

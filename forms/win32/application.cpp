@@ -1,0 +1,98 @@
+#include "application.hpp"
+
+#include "ansi_text.hpp"
+#include "rules/application_title.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace forms {
+
+TApplication Application;
+
+namespace {
+
+std::wstring programPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string_view> StoredFormDescription(std::string_view className) {
+    std::wstring resourceName = WideFromAnsi(className);
+    std::ranges::transform(resourceName, resourceName.begin(), [](wchar_t c) {
+        return c < 0x80 ? static_cast<wchar_t>(std::toupper(c)) : c;
+    });
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(module, resourceName.c_str(), MAKEINTRESOURCEW(10));
+    if (resource == nullptr) {
+        return std::nullopt;
+    }
+    HGLOBAL loaded = LoadResource(module, resource);
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr) {
+        return std::nullopt;
+    }
+    return std::string_view(static_cast<const char*>(bytes), SizeofResource(module, resource));
+}
+
+void TApplication::Initialize() {
+    title_ = DefaultApplicationTitle(programPath());
+}
+
+bool TApplication::Adopt(std::unique_ptr<TForm> form) {
+    if (startupFailed_) {
+        return false;
+    }
+    const std::optional<std::string_view> description = StoredFormDescription(form->ClassName());
+    if (!description) {
+        ReportStartupFault(L"The program holds no description of the form " +
+                           WideFromAnsi(form->ClassName()) + L".");
+        return false;
+    }
+    if (const auto fault = form->Load(*description)) {
+        ReportStartupFault(L"The description of the form " + WideFromAnsi(form->ClassName()) +
+                           L" is faulty:\n" + WideFromAnsi(Describe(*fault)));
+        return false;
+    }
+    if (mainForm_ == nullptr) {
+        mainForm_ = form.get();
+        mainForm_->EndApplicationWhenDestroyed();
+        mainForm_->Show();
+    }
+    forms_.push_back(std::move(form));
+    return true;
+}
+
+void TApplication::ReportStartupFault(const std::wstring& text) {
+    startupFailed_ = true;
+    MessageBoxW(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+int TApplication::Run() {
+    if (startupFailed_ || mainForm_ == nullptr) {
+        return 1;
+    }
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog manager gives Tab, Shift+Tab and Space their usual meaning.
+        if (mainForm_->Handle() != nullptr && IsDialogMessageW(mainForm_->Handle(), &message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    forms_.clear();
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace forms

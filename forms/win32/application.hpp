@@ -1,0 +1,53 @@
+#pragma once
+
+// The application object: it owns the forms, shows the main form and runs the
+// message loop until the main form closes.
+
+#include "form.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class TApplication {
+public:
+    void Initialize();
+
+    // Creates a form from the description stored under its class name. The
+    // first form created is the main form, and is shown. A fault in the
+    // description is reported and the application will not run.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        if (!Adopt(std::move(form))) {
+            reference = nullptr;
+        }
+    }
+
+    // The exit code: 0 after the main form closed, 1 when start-up failed.
+    int Run();
+
+    [[nodiscard]] const std::wstring& Title() const { return title_; }
+    [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+
+private:
+    bool Adopt(std::unique_ptr<TForm> form);
+    void ReportStartupFault(const std::wstring& text);
+
+    std::wstring title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    bool startupFailed_ = false;
+};
+
+extern TApplication Application;
+
+// The stored description of a form class: the RCDATA resource named after
+// the class in capitals ("TFORM1"), or nothing when the program has none.
+[[nodiscard]] std::optional<std::string_view> StoredFormDescription(std::string_view className);
+
+}  // namespace forms

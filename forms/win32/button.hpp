@@ -1,0 +1,30 @@
+#pragma once
+
+#include "control.hpp"
+
+namespace forms {
+
+// A push button. It is never the default or the cancel button, so Enter and
+// Escape elsewhere on the form do not press it.
+class TButton : public TControl {
+public:
+    static constexpr std::string_view ClassName = "TButton";
+    using TControl::TControl;
+
+    void AssignProperty(const Property& property) override;
+    void AssignEvent(std::string_view event, TNotifyEvent handler) override;
+    void Notify(WORD code) override;
+
+    // Presses the button as a click would.
+    void Click();
+
+protected:
+    [[nodiscard]] ControlWindowStyle WindowStyle() const override;
+    [[nodiscard]] std::wstring InitialWindowText() const override;
+
+private:
+    std::string caption_;
+    TNotifyEvent onClick_;
+};
+
+}  // namespace forms

@@ -1,0 +1,54 @@
+#include "control.hpp"
+
+#include "ansi_text.hpp"
+
+namespace forms {
+
+int IntegerValue(const Property& property) {
+    return static_cast<int>(std::get<std::int64_t>(property.value));
+}
+
+const std::string& TextValue(const Property& property) {
+    return std::get<std::string>(property.value);
+}
+
+void TControl::AssignProperty(const Property& property) {
+    if (property.name == "Left") {
+        left_ = IntegerValue(property);
+    } else if (property.name == "Top") {
+        top_ = IntegerValue(property);
+    } else if (property.name == "Width") {
+        width_ = IntegerValue(property);
+    } else if (property.name == "Height") {
+        height_ = IntegerValue(property);
+    } else if (property.name == "TabOrder") {
+        tabOrder_ = IntegerValue(property);
+    }
+}
+
+void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
+    const ControlWindowStyle style = WindowStyle();
+    const std::wstring text = InitialWindowText();
+    handle_ = CreateWindowExW(style.extendedStyle, style.windowClass, text.c_str(),
+                              style.style | WS_CHILD | WS_VISIBLE, scale(left_), scale(top_),
+                              scale(width_), scale(height_), parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    WindowCreated();
+}
+
+void TControl::SetWindowTextTo(std::wstring_view text) const {
+    const std::wstring terminated(text);
+    SetWindowTextW(handle_, terminated.c_str());
+}
+
+std::wstring TControl::WindowText() const {
+    const int length = GetWindowTextLengthW(handle_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(handle_, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+}  // namespace forms

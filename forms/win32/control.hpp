@@ -1,0 +1,58 @@
+#pragma once
+
+// A component with a native child window on the form.
+
+#include "component.hpp"
+#include "rules/scaling.hpp"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace forms {
+
+struct ControlWindowStyle {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+class TControl : public TComponent {
+public:
+    using TComponent::TComponent;
+
+    void AssignProperty(const Property& property) override;
+
+    // Creates the native window inside the form, in screen pixels.
+    void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
+
+    [[nodiscard]] HWND Handle() const { return handle_; }
+    [[nodiscard]] std::optional<int> TabOrder() const { return tabOrder_; }
+
+    // A notification (WM_COMMAND) from the native window.
+    virtual void Notify(WORD /*code*/) {}
+
+protected:
+    [[nodiscard]] virtual ControlWindowStyle WindowStyle() const = 0;
+    [[nodiscard]] virtual std::wstring InitialWindowText() const = 0;
+    virtual void WindowCreated() {}
+
+    void SetWindowTextTo(std::wstring_view text) const;
+    [[nodiscard]] std::wstring WindowText() const;
+    [[nodiscard]] int Left() const { return left_; }
+    [[nodiscard]] int Top() const { return top_; }
+
+private:
+    HWND handle_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::optional<int> tabOrder_;
+};
+
+// Fetches an integer or text property whose kind the description reader checked.
+[[nodiscard]] int IntegerValue(const Property& property);
+[[nodiscard]] const std::string& TextValue(const Property& property);
+
+}  // namespace forms

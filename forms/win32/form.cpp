@@ -1,0 +1,236 @@
+#include "form.hpp"
+
+#include "ansi_text.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace forms {
+namespace {
+
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD formExtendedStyle = WS_EX_WINDOWEDGE;
+// Below this, control ids could collide with IDOK and IDCANCEL, which the
+// dialog manager sends for Enter and Escape.
+constexpr int firstControlId = 100;
+
+int screenPixelsPerInch() {
+    HDC dc = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return pixelsPerInch;
+}
+
+bool isEvent(std::string_view propertyName) {
+    return propertyName.starts_with("On");
+}
+
+void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    if (GetClassInfoExW(instance, className.c_str(), &windowClass) != FALSE) {
+        return;
+    }
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+TForm::TForm(std::string className) : TComponent(""), className_(std::move(className)) {
+    published_.className = className_;
+}
+
+TForm::~TForm() {
+    if (handle_ != nullptr) {
+        DestroyWindow(handle_);
+    }
+}
+
+std::optional<DescriptionError> TForm::Load(std::string_view description) {
+    ReadResult result = ReadFormDescription(description, published_);
+    if (result.error) {
+        return result.error;
+    }
+    BuildComponents(*result.description);
+    CreateFormWindow();
+    CreateControlWindows();
+    return std::nullopt;
+}
+
+void TForm::AssignProperty(const Property& property) {
+    const std::string& name = property.name;
+    if (name == "Left") {
+        left_ = IntegerValue(property);
+    } else if (name == "Top") {
+        top_ = IntegerValue(property);
+    } else if (name == "ClientWidth") {
+        clientWidth_ = IntegerValue(property);
+    } else if (name == "ClientHeight") {
+        clientHeight_ = IntegerValue(property);
+    } else if (name == "Caption") {
+        caption_ = WideFromAnsi(TextValue(property));
+    } else if (name == "Font.Name") {
+        fontName_ = TextValue(property);
+    } else if (name == "Font.Height") {
+        fontHeight_ = IntegerValue(property);
+    } else if (name == "PixelsPerInch") {
+        design_.pixelsPerInch = IntegerValue(property);
+    } else if (name == "TextHeight") {
+        design_.textHeight = IntegerValue(property);
+    } else if (name == "ActiveControl") {
+        activeControlName_ = std::get<Identifier>(property.value).name;
+    }
+    // Position, BorderStyle, BorderIcons, Color and the rest of the font have
+    // one allowed value each, which the window always has.
+}
+
+void TForm::BuildComponents(const FormDescription& description) {
+    for (const Property& property : description.form.properties) {
+        AssignProperty(property);
+    }
+    for (const ComponentDescription& described : description.components) {
+        const auto field = std::ranges::find(published_.fields, described.name, &PublishedField::name);
+        const auto index = static_cast<std::size_t>(field - published_.fields.begin());
+        std::unique_ptr<TComponent> component = factories_[index](described.name);
+        BindEvents(described, *component);
+        if (auto* control = dynamic_cast<TControl*>(component.get())) {
+            controls_.push_back(control);
+        }
+        components_.push_back(std::move(component));
+    }
+}
+
+void TForm::BindEvents(const ComponentDescription& description, TComponent& component) {
+    for (const Property& property : description.properties) {
+        if (isEvent(property.name)) {
+            component.AssignEvent(property.name,
+                                  HandlerNamed(std::get<Identifier>(property.value).name));
+        } else {
+            component.AssignProperty(property);
+        }
+    }
+}
+
+TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
+    const auto found = std::ranges::find(published_.handlers, name);
+    return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
+}
+
+void TForm::CreateFormWindow() {
+    const std::wstring windowClass = WideFromAnsi(className_);
+    registerWindowClass(windowClass, WindowProcedure);
+    const int pixelsPerInch = screenPixelsPerInch();
+    font_ = GdiFont(WideFromAnsi(fontName_), ScaledFontHeight(fontHeight_, design_, pixelsPerInch));
+    scale_ = NeedsScaling(design_, pixelsPerInch) ? LayoutScale(font_.TextHeight(), design_.textHeight)
+                                                  : LayoutScale();
+    RECT frame{0, 0, scale_(clientWidth_), scale_(clientHeight_)};
+    AdjustWindowRectEx(&frame, formStyle, FALSE, formExtendedStyle);
+    CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption_.c_str(), formStyle, left_,
+                    top_, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+}
+
+// Windowed controls go first, in tab order, which is the order the dialog
+// manager moves the focus in; the rest follow in declaration order.
+void TForm::CreateControlWindows() {
+    std::vector<std::size_t> order(controls_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::ranges::stable_sort(order, [this](std::size_t a, std::size_t b) {
+        const auto tabA = controls_[a]->TabOrder();
+        const auto tabB = controls_[b]->TabOrder();
+        return tabA.has_value() && (!tabB.has_value() || *tabA < *tabB);
+    });
+    for (const std::size_t i : order) {
+        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale_,
+                                     font_.Handle());
+    }
+}
+
+void TForm::Show() {
+    ShowWindow(handle_, SW_SHOWNORMAL);
+    UpdateWindow(handle_);
+    SetForegroundWindow(handle_);
+    RestoreFocus();
+}
+
+TControl* TForm::ControlWithId(int id) const {
+    const int index = id - firstControlId;
+    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) {
+        return nullptr;
+    }
+    return controls_[static_cast<std::size_t>(index)];
+}
+
+TControl* TForm::ControlNamed(std::string_view name) const {
+    const auto found = std::ranges::find(controls_, name, &TControl::Name);
+    return found == controls_.end() ? nullptr : *found;
+}
+
+void TForm::RestoreFocus() const {
+    HWND target = focusBeforeDeactivation_;
+    if (target == nullptr || IsChild(handle_, target) == FALSE) {
+        const TControl* active = ControlNamed(activeControlName_);
+        target = active != nullptr ? active->Handle() : handle_;
+    }
+    SetFocus(target);
+}
+
+LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        // Enter and Escape arrive as IDOK and IDCANCEL, which no control has.
+        if (TControl* control = ControlWithId(LOWORD(wParam)); control != nullptr && lParam != 0) {
+            control->Notify(HIWORD(wParam));
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focusBeforeDeactivation_ = GetFocus();
+        } else {
+            RestoreFocus();
+        }
+        return 0;
+    case WM_DESTROY:
+        if (endsApplication_) {
+            PostQuitMessage(0);
+        }
+        return 0;
+    case WM_NCDESTROY: {
+        HWND window = std::exchange(handle_, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,98 @@
+#pragma once
+
+// A top-level window built from its stored description: a fixed single
+// border, only the system menu and the close button, the button-face colour,
+// and one font shared by every control.
+
+#include "control.hpp"
+#include "gdi_font.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class TForm : public TComponent {
+public:
+    explicit TForm(std::string className);
+    ~TForm() override;
+
+    [[nodiscard]] const std::string& ClassName() const { return className_; }
+    [[nodiscard]] const PublishedForm& Published() const { return published_; }
+
+    // Builds the components and the window from a description. On a fault in
+    // the description nothing is built and the fault is returned.
+    [[nodiscard]] std::optional<DescriptionError> Load(std::string_view description);
+
+    void Show();
+    [[nodiscard]] HWND Handle() const { return handle_; }
+
+    // Closing the application's main form ends its message loop.
+    void EndApplicationWhenDestroyed() { endsApplication_ = true; }
+
+    void AssignProperty(const Property& property) override;
+
+protected:
+    // Makes a field known to the description by its name; building the form
+    // creates the component and points the field at it.
+    template <class Component>
+    void Publish(std::string name, Component*& field) {
+        published_.fields.push_back({name, std::string(Component::ClassName)});
+        factories_.push_back([&field](const std::string& componentName) {
+            auto component = std::make_unique<Component>(componentName);
+            field = component.get();
+            return std::unique_ptr<TComponent>(std::move(component));
+        });
+    }
+
+    template <class Form>
+    void PublishHandler(std::string name, void (Form::*handler)(TObject*)) {
+        published_.handlers.push_back(name);
+        handlers_.push_back([this, handler](TObject* sender) {
+            (static_cast<Form*>(this)->*handler)(sender);
+        });
+    }
+
+private:
+    using Factory = std::function<std::unique_ptr<TComponent>(const std::string&)>;
+
+    void BuildComponents(const FormDescription& description);
+    void BindEvents(const ComponentDescription& description, TComponent& component);
+    void CreateFormWindow();
+    void CreateControlWindows();
+    [[nodiscard]] TControl* ControlWithId(int id) const;
+    [[nodiscard]] TControl* ControlNamed(std::string_view name) const;
+    void RestoreFocus() const;
+    [[nodiscard]] TNotifyEvent HandlerNamed(std::string_view name) const;
+
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::string className_;
+    PublishedForm published_;
+    std::vector<Factory> factories_;
+    std::vector<TNotifyEvent> handlers_;
+    std::vector<std::unique_ptr<TComponent>> components_;
+    std::vector<TControl*> controls_;
+
+    HWND handle_ = nullptr;
+    HWND focusBeforeDeactivation_ = nullptr;
+    bool endsApplication_ = false;
+    std::wstring caption_;
+    int left_ = 0;
+    int top_ = 0;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    std::string fontName_ = "MS Sans Serif";
+    int fontHeight_ = -11;
+    DesignMetrics design_;
+    std::string activeControlName_;
+    GdiFont font_;
+    LayoutScale scale_;
+};
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "control.hpp"
+
+namespace forms {
+
+// Static text that sizes itself to its caption, left-aligned and unwrapped.
+// Each LF CR pair in the caption is a line break.
+class TLabel : public TControl {
+public:
+    static constexpr std::string_view ClassName = "TLabel";
+    using TControl::TControl;
+
+    void AssignProperty(const Property& property) override;
+
+    [[nodiscard]] const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+protected:
+    [[nodiscard]] ControlWindowStyle WindowStyle() const override;
+    [[nodiscard]] std::wstring InitialWindowText() const override;
+    void WindowCreated() override;
+
+private:
+    void FitToCaption() const;
+
+    std::string caption_;
+};
+
+}  // namespace forms
