@@ -33,3 +33,5 @@ BUILD_PACKAGES=(
 )
 # What running the Windows program here needs.
 WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick)
+# What remaking the main icon from its drawing needs (resources/make-icon).
+ICON_PACKAGES=(librsvg2-bin icoutils)
