@@ -1,0 +1,264 @@
+#include "assembly_identities.hpp"
+#include "icon_group.hpp"
+#include "program_resources.hpp"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const WORD russian = static_cast<WORD>(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT));
+const WORD neutral = static_cast<WORD>(MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+const LPCWSTR manifestId = MAKEINTRESOURCEW(1);
+
+const ProgramResources& Program() {
+    static const ProgramResources program(ProgramBesideThisOne(L"Project1.exe"));
+    return program;
+}
+
+std::string_view AsText(std::span<const std::byte> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+class ProgramResourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Program().loaded()) << ProgramBesideThisOne(L"Project1.exe").string();
+    }
+};
+
+// ---- where each resource is and in which language
+
+struct StoredResource {
+    const char* what;
+    LPCWSTR type;
+    LPCWSTR name;
+    WORD language;
+};
+
+const StoredResource storedResources[] = {
+    {"main icon", RT_GROUP_ICON, L"MAINICON", russian},
+    {"manifest", RT_MANIFEST, manifestId, neutral},
+    {"form description", RT_RCDATA, L"TFORM1", neutral},
+};
+
+TEST_F(ProgramResourcesTest, EachResourceIsStoredOnceInItsLanguage) {
+    for (const StoredResource& resource : storedResources) {
+        EXPECT_EQ(Program().languages(resource.type, resource.name), std::vector<WORD>{resource.language})
+            << resource.what;
+    }
+}
+
+// ---- the main icon
+
+struct IconImage {
+    IconGroupEntry entry;
+    std::span<const std::byte> bytes;
+};
+
+std::vector<IconGroupEntry> MainIconDirectory() {
+    const auto group = Program().find(RT_GROUP_ICON, L"MAINICON", russian);
+    if (!group) {
+        ADD_FAILURE() << "no Russian MAINICON icon group";
+        return {};
+    }
+    const auto entries = ReadIconGroup(*group);
+    if (!entries) {
+        ADD_FAILURE() << "MAINICON's directory is malformed";
+        return {};
+    }
+    return *entries;
+}
+
+// The images the directory names; fails the test for each one that is missing.
+std::vector<IconImage> MainIconImages() {
+    std::vector<IconImage> images;
+    for (const IconGroupEntry& entry : MainIconDirectory()) {
+        const auto bytes = Program().find(RT_ICON, MAKEINTRESOURCEW(entry.id), russian);
+        if (!bytes) {
+            ADD_FAILURE() << "the directory names icon " << entry.id << ", which is missing";
+            continue;
+        }
+        images.push_back({entry, *bytes});
+    }
+    return images;
+}
+
+// The size in pixels an entry stands for.
+int Side(const IconGroupEntry& entry) {
+    return entry.width == 0 ? 512 : entry.width;
+}
+
+TEST_F(ProgramResourcesTest, MainIconHasFour32BitImagesWithTheLargestRecordedAsZero) {
+    const std::vector<IconGroupEntry> entries = MainIconDirectory();
+    std::vector<std::pair<int, int>> sizes;
+    for (const IconGroupEntry& entry : entries) {
+        sizes.emplace_back(entry.width, entry.height);
+        EXPECT_EQ(entry.bitCount, 32) << "image " << entry.id;
+        EXPECT_EQ(entry.planes, 1) << "image " << entry.id;
+        EXPECT_EQ(entry.colorCount, 0) << "image " << entry.id;
+    }
+    const std::vector<std::pair<int, int>> expected = {{48, 48}, {64, 64}, {96, 96}, {0, 0}};
+    EXPECT_EQ(sizes, expected);
+}
+
+std::uint32_t ReadBigEndian32(std::span<const std::byte> bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t index = 0; index < 4; ++index) {
+        value = (value << 8) | std::to_integer<std::uint32_t>(bytes[offset + index]);
+    }
+    return value;
+}
+
+void ExpectPngOfSide(std::span<const std::byte> bytes, int side) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    ASSERT_GE(bytes.size(), 33U);
+    EXPECT_EQ(AsText(bytes.first(8)), signature);
+    EXPECT_EQ(AsText(bytes.subspan(12, 4)), std::string_view("IHDR"));
+    EXPECT_EQ(ReadBigEndian32(bytes, 16), static_cast<std::uint32_t>(side));
+    EXPECT_EQ(ReadBigEndian32(bytes, 20), static_cast<std::uint32_t>(side));
+    // Eight bits for each of red, green, blue and alpha.
+    EXPECT_EQ(std::to_integer<int>(bytes[24]), 8);
+    EXPECT_EQ(std::to_integer<int>(bytes[25]), 6);
+}
+
+// An icon's bitmap is twice as high as the icon: the colours, then the mask.
+void ExpectDibOfSide(std::span<const std::byte> bytes, int side) {
+    BITMAPINFOHEADER header{};
+    ASSERT_GE(bytes.size(), sizeof header);
+    std::memcpy(&header, bytes.data(), sizeof header);
+    EXPECT_EQ(header.biSize, sizeof header);
+    EXPECT_EQ(header.biWidth, side);
+    EXPECT_EQ(header.biHeight, 2 * side);
+    EXPECT_EQ(header.biPlanes, 1);
+    EXPECT_EQ(header.biBitCount, 32);
+    EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
+}
+
+TEST_F(ProgramResourcesTest, MainIconImagesAreWhatTheDirectorySays) {
+    const std::vector<IconImage> images = MainIconImages();
+    EXPECT_EQ(images.size(), 4U);
+    for (const IconImage& image : images) {
+        SCOPED_TRACE("image " + std::to_string(image.entry.id));
+        EXPECT_EQ(image.bytes.size(), image.entry.bytesInResource);
+        if (image.entry.width == 0) {
+            ExpectPngOfSide(image.bytes, 512);
+        } else {
+            ExpectDibOfSide(image.bytes, image.entry.width);
+        }
+    }
+}
+
+using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)>;
+using BitmapHandle = std::unique_ptr<std::remove_pointer_t<HBITMAP>, decltype(&DeleteObject)>;
+
+TEST_F(ProgramResourcesTest, SystemMakesAnIconOfEachImage) {
+    for (const IconImage& image : MainIconImages()) {
+        SCOPED_TRACE("image " + std::to_string(image.entry.id));
+        std::vector<BYTE> bytes(image.bytes.size());
+        std::memcpy(bytes.data(), image.bytes.data(), bytes.size());
+        const IconHandle icon(CreateIconFromResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), TRUE,
+                                                       0x00030000, 0, 0, LR_DEFAULTCOLOR),
+                              DestroyIcon);
+        ASSERT_NE(icon, nullptr);
+
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon.get(), &info));
+        const BitmapHandle color(info.hbmColor, DeleteObject);
+        const BitmapHandle mask(info.hbmMask, DeleteObject);
+        ASSERT_NE(color, nullptr);
+        BITMAP bitmap{};
+        ASSERT_NE(GetObjectW(color.get(), sizeof bitmap, &bitmap), 0);
+        EXPECT_EQ(bitmap.bmWidth, Side(image.entry));
+        EXPECT_EQ(bitmap.bmHeight, Side(image.entry));
+    }
+}
+
+// ---- the manifest
+
+std::vector<AssemblyIdentity> ManifestIdentities(bool dependency) {
+    const auto manifest = Program().find(RT_MANIFEST, manifestId, neutral);
+    if (!manifest) {
+        ADD_FAILURE() << "no manifest";
+        return {};
+    }
+    std::vector<AssemblyIdentity> identities = AssemblyIdentities(AsText(*manifest));
+    std::erase_if(identities, [&](const AssemblyIdentity& identity) { return identity.dependency != dependency; });
+    return identities;
+}
+
+using Attributes = std::map<std::string, std::string>;
+
+void ExpectAttributes(const Attributes& actual, const Attributes& expected) {
+    for (const auto& [name, value] : expected) {
+        const auto found = actual.find(name);
+        ASSERT_NE(found, actual.end()) << "no " << name;
+        EXPECT_EQ(found->second, value) << name;
+    }
+}
+
+TEST_F(ProgramResourcesTest, ManifestNamesTheProgramAsAWin32Assembly) {
+    const std::vector<AssemblyIdentity> own = ManifestIdentities(false);
+    ASSERT_EQ(own.size(), 1U);
+    ExpectAttributes(own[0].attributes, {{"type", "win32"}, {"version", "1.0.0.0"}, {"processorArchitecture", "*"}});
+    ASSERT_TRUE(own[0].attributes.contains("name"));
+    EXPECT_FALSE(own[0].attributes.at("name").empty());
+}
+
+TEST_F(ProgramResourcesTest, ManifestDependsOnVersion6OfTheCommonControls) {
+    const std::vector<AssemblyIdentity> dependencies = ManifestIdentities(true);
+    ASSERT_EQ(dependencies.size(), 1U);
+    ExpectAttributes(dependencies[0].attributes, {
+                                                     {"type", "win32"},
+                                                     {"name", "Microsoft.Windows.Common-Controls"},
+                                                     {"version", "6.0.0.0"},
+                                                     {"processorArchitecture", "*"},
+                                                     {"publicKeyToken", "6595b64144ccf1df"},
+                                                     {"language", "*"},
+                                                 });
+}
+
+// The loader's own reading: a manifest it rejects, or a dependency it cannot
+// find, makes the program fail to start.
+TEST_F(ProgramResourcesTest, SystemBuildsAnActivationContextFromTheManifest) {
+    const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = program.c_str();
+    request.lpResourceName = manifestId;
+    const HANDLE context = CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+    ReleaseActCtx(context);
+}
+
+// ---- the form description
+
+TEST_F(ProgramResourcesTest, FormDescriptionIsWindows1251Text) {
+    const auto description = Program().find(RT_RCDATA, L"TFORM1", neutral);
+    ASSERT_TRUE(description);
+    const std::string_view text = AsText(*description);
+    // The edit box's first text, "Введите уровень камня".
+    constexpr std::string_view promptIn1251 =
+        "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
+    constexpr std::string_view promptInUtf8 =
+        "\xD0\x92\xD0\xB2\xD0\xB5\xD0\xB4\xD0\xB8\xD1\x82\xD0\xB5 "
+        "\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C "
+        "\xD0\xBA\xD0\xB0\xD0\xBC\xD0\xBD\xD1\x8F";
+    EXPECT_NE(text.find(promptIn1251), std::string_view::npos);
+    EXPECT_EQ(text.find(promptInUtf8), std::string_view::npos);
+}
+
+}  // namespace
