@@ -1,5 +1,7 @@
 #include "requirements/requirements.hpp"
 
+#include "cp1251_literal.hpp"
+
 #include <stdexcept>
 
 namespace requirements {
@@ -23,13 +25,17 @@ const std::array<std::string_view, LevelCount> RequirementTexts = {
     "7776000\n\r72000\n\r4121280000\n\r4320000000",
 };
 
-// Windows-1251 bytes written as escapes, so that every compiler stores the
-// same bytes whatever its execution character set.
-const std::string_view LegendText =
-    "\xCA\xE0\xEC\xED\xE8 1\xEE\xE3\xEE \xF3\xF0\n\r"                                // Камни 1ого ур
-    "\xCA\xE0\xEC\xED\xE8 5\xEE\xE3\xEE \xF3\xF0\n\r"                                // Камни 5ого ур
-    "\xD6\xE5\xED\xE0, \xE5\xF1\xEB\xE8 \xE4\xE5\xEB\xE0\xF2\xFC 1\xFB\xEC\xE8\n\r"  // Цена, если делать 1ыми
-    "\xD6\xE5\xED\xE0, \xE5\xF1\xEB\xE8 \xE4\xE5\xEB\xE0\xF2\xFC 5\xFB\xEC\xE8";     // Цена, если делать 5ыми
+namespace {
+
+constexpr Cp1251Literal legend{
+    u8"Камни 1ого ур\n\r"
+    u8"Камни 5ого ур\n\r"
+    u8"Цена, если делать 1ыми\n\r"
+    u8"Цена, если делать 5ыми"};
+
+}  // namespace
+
+const std::string_view LegendText = legend.View();
 
 std::string_view RequirementText(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= LevelCount) {
