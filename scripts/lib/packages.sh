@@ -35,3 +35,5 @@ BUILD_PACKAGES=(
 WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick)
 # What remaking the main icon from its drawing needs (resources/make-icon).
 ICON_PACKAGES=(librsvg2-bin icoutils)
+# What the benchmarks need besides building (scripts/bench).
+BENCH_PACKAGES=(libbenchmark-dev)
