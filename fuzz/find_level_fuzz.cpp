@@ -21,9 +21,11 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 int expectedLevel(std::string_view typed) {
     const auto& keys = requirements::LevelKeys;
-    const auto key = std::ranges::find_if(
-        keys, [typed](std::string_view k) { return equalIgnoringAsciiCase(typed, k); });
-    return key == keys.end() ? -1 : static_cast<int>(key - keys.begin());
+    const auto position = std::ranges::distance(
+        keys.begin(), std::ranges::find_if(keys, [typed](std::string_view key) {
+            return equalIgnoringAsciiCase(typed, key);
+        }));
+    return position == std::ranges::ssize(keys) ? -1 : static_cast<int>(position);
 }
 
 }  // namespace
