@@ -6,6 +6,7 @@
 // provides and against what the form class publishes, so that a form is built
 // only from a description that is complete and correct.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct Property {
     std::string name;  // "Caption", "Font.Height", "OnClick"
     PropertyValue value;
     int line = 0;
+    friend bool operator==(const Property&, const Property&) = default;
 };
 
 struct ComponentDescription {
@@ -40,11 +42,13 @@ struct ComponentDescription {
     std::vector<Property> properties;  // in the order written
 
     [[nodiscard]] const Property* find(std::string_view propertyName) const;
+    friend bool operator==(const ComponentDescription&, const ComponentDescription&) = default;
 };
 
 struct FormDescription {
     ComponentDescription form;                   // the form itself, always first
     std::vector<ComponentDescription> components;  // in the order declared
+    friend bool operator==(const FormDescription&, const FormDescription&) = default;
 };
 
 // What a form class makes known about itself: its class name, its component
@@ -70,7 +74,12 @@ struct ReadResult {
     std::optional<DescriptionError> error;
 };
 
-// Never throws on bad input; every fault comes back as the first error found.
+// The longest line a description may hold, in bytes, line end not counted.
+inline constexpr std::size_t MaxLineLength = 4096;
+
+// Never throws on bad input; every fault comes back as the first error found:
+// line by line first, then the checks that need the whole description (a
+// missing field, an ActiveControl that names no focusable control).
 [[nodiscard]] ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published);
 
 // "line 12: unknown property 'Captoin' of TButton" (or without the line part).

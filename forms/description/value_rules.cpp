@@ -1,0 +1,85 @@
+#include "description/value_rules.hpp"
+
+#include "description/message_text.hpp"
+
+#include <algorithm>
+#include <variant>
+
+namespace forms {
+namespace {
+
+using messages::JoinWithOr;
+using messages::Quoted;
+
+bool IsAllowed(const PropertyRule& rule, const Identifier& identifier) {
+    return std::ranges::find(rule.allowed, identifier.name) != rule.allowed.end();
+}
+
+std::optional<std::string> CheckInteger(const PropertyRule& rule, std::int64_t value, const std::string& subject) {
+    if (value < rule.minimum || value > rule.maximum) {
+        return subject + " must be from " + std::to_string(rule.minimum) + " to " +
+               std::to_string(rule.maximum) + ", not " + std::to_string(value);
+    }
+    if (rule.nonZero && value == 0) {
+        return subject + " cannot be 0";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckIdentifier(const PropertyRule& rule, const Identifier& value,
+                                           const std::string& subject) {
+    if (rule.allowed.empty() || IsAllowed(rule, value)) {
+        return std::nullopt;
+    }
+    return subject + " cannot be " + Quoted(value.name) + "; it takes only " + JoinWithOr(rule.allowed);
+}
+
+std::optional<std::string> CheckSet(const PropertyRule& rule, const IdentifierSet& members,
+                                    const std::string& subject) {
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (rule.allowed.empty()) {
+            return subject + " must be the empty set {}, not hold " + Quoted(member->name);
+        }
+        if (!IsAllowed(rule, *member)) {
+            return subject + " cannot hold " + Quoted(member->name) + "; it takes only " +
+                   JoinWithOr(rule.allowed);
+        }
+        if (std::find(members.begin(), member, *member) != member) {
+            return subject + " lists " + Quoted(member->name) + " twice";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ValueKind KindOf(const PropertyValue& value) {
+    struct Kinds {
+        ValueKind operator()(std::int64_t) const { return ValueKind::integer; }
+        ValueKind operator()(const std::string&) const { return ValueKind::text; }
+        ValueKind operator()(const Identifier&) const { return ValueKind::identifier; }
+        ValueKind operator()(const IdentifierSet&) const { return ValueKind::identifierSet; }
+    };
+    return std::visit(Kinds{}, value);
+}
+
+std::optional<std::string> CheckValue(const PropertyRule& rule, const PropertyValue& value,
+                                      std::string_view className) {
+    const std::string subject = std::string(rule.name) + " of " + std::string(className);
+    if (KindOf(value) != rule.kind) {
+        return subject + " takes " + std::string(DescribeKind(rule.kind)) + ", not " +
+               std::string(DescribeKind(KindOf(value)));
+    }
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return CheckInteger(rule, *integer, subject);
+    }
+    if (const auto* identifier = std::get_if<Identifier>(&value)) {
+        return CheckIdentifier(rule, *identifier, subject);
+    }
+    if (const auto* members = std::get_if<IdentifierSet>(&value)) {
+        return CheckSet(rule, *members, subject);
+    }
+    return std::nullopt;
+}
+
+}  // namespace forms

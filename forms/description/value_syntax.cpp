@@ -1,0 +1,192 @@
+#include "description/value_syntax.hpp"
+
+#include "description/line_cursor.hpp"
+#include "description/message_text.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace forms::syntax {
+namespace {
+
+using messages::DescribeByte;
+using messages::Quoted;
+
+std::optional<int> HexDigitValue(char c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return std::nullopt;
+}
+
+// After "\x": two hex digits.
+Parsed<char> ParseHexEscape(LineCursor& cursor) {
+    int code = 0;
+    for (int digit = 0; digit < 2; ++digit) {
+        const std::optional<int> value = cursor.AtEnd() ? std::nullopt : HexDigitValue(cursor.Peek());
+        if (!value) {
+            return SyntaxError{"the escape \\x needs two hex digits"};
+        }
+        cursor.Take();
+        code = code * 16 + *value;
+    }
+    if (code == 0) {
+        // Window texts end at the first NUL, so it would silently cut the text.
+        return SyntaxError{"a text cannot hold a NUL byte (\\x00)"};
+    }
+    return static_cast<char>(code);
+}
+
+std::string DescribeEscape(char c) {
+    if (messages::IsPrintable(c)) {
+        return std::string{'\'', '\\', c, '\''};
+    }
+    return "'\\' before " + DescribeByte(c);
+}
+
+// After a backslash.
+Parsed<char> ParseEscape(LineCursor& cursor) {
+    if (cursor.AtEnd()) {
+        return SyntaxError{"the text is not closed: a '\"' is missing"};
+    }
+    switch (const char c = cursor.Take()) {
+        case '"': return '"';
+        case '\\': return '\\';
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        case 'x': return ParseHexEscape(cursor);
+        default: return SyntaxError{"unknown escape " + DescribeEscape(c) + " in a text"};
+    }
+}
+
+bool IsControlByte(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 0x20 && c != '\t') || code == 0x7F;
+}
+
+// After the opening quote, up to and including the closing one.
+Parsed<PropertyValue> ParseText(LineCursor& cursor) {
+    std::string text;
+    while (!cursor.AtEnd()) {
+        const char c = cursor.Take();
+        if (c == '"') {
+            return PropertyValue{std::move(text)};
+        }
+        if (IsControlByte(c)) {
+            return SyntaxError{"a text cannot hold the raw control " + DescribeByte(c) +
+                               "; write it as an escape"};
+        }
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        Parsed<char> escaped = ParseEscape(cursor);
+        if (auto* error = std::get_if<SyntaxError>(&escaped)) {
+            return std::move(*error);
+        }
+        text += std::get<char>(escaped);
+    }
+    return SyntaxError{"the text is not closed: a '\"' is missing"};
+}
+
+Parsed<PropertyValue> ParseInteger(LineCursor& cursor) {
+    const std::string_view rest = cursor.Rest();
+    const bool negative = cursor.Accept('-');
+    const bool hasSign = negative || cursor.Accept('+');
+    const std::string_view digits = cursor.TakeWhile(IsIdentifierPart);
+    const std::string_view written = rest.substr(0, digits.size() + (hasSign ? 1 : 0));
+    if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) {
+        return SyntaxError{Quoted(written) + " is not a number"};
+    }
+    // from_chars takes a minus sign but no plus sign.
+    const std::string_view parsed = negative ? written : digits;
+    std::int32_t value = 0;
+    const auto [end, status] = std::from_chars(parsed.data(), parsed.data() + parsed.size(), value);
+    if (status == std::errc::result_out_of_range) {
+        return SyntaxError{"the number " + Quoted(written) + " does not fit in 32 bits"};
+    }
+    if (status != std::errc{} || end != parsed.data() + parsed.size()) {
+        return SyntaxError{Quoted(written) + " is not a number"};
+    }
+    return PropertyValue{std::int64_t{value}};
+}
+
+// After the opening brace, up to and including the closing one.
+Parsed<PropertyValue> ParseSet(LineCursor& cursor) {
+    IdentifierSet members;
+    cursor.SkipBlanks();
+    if (cursor.Accept('}')) {
+        return PropertyValue{std::move(members)};
+    }
+    while (true) {
+        const std::string_view member = cursor.TakeIdentifier();
+        if (member.empty()) {
+            return SyntaxError{cursor.AtEnd() ? "the set is not closed: a '}' is missing"
+                                              : "expected a name in the set, found " +
+                                                    DescribeByte(cursor.Peek())};
+        }
+        members.push_back(Identifier{std::string(member)});
+        cursor.SkipBlanks();
+        if (cursor.Accept('}')) {
+            return PropertyValue{std::move(members)};
+        }
+        if (cursor.AtEnd()) {
+            return SyntaxError{"the set is not closed: a '}' is missing"};
+        }
+        if (!cursor.Accept(',')) {
+            return SyntaxError{"expected ',' or '}' in the set, found " + DescribeByte(cursor.Peek())};
+        }
+        cursor.SkipBlanks();
+    }
+}
+
+Parsed<PropertyValue> ParseIdentifier(LineCursor& cursor) {
+    return PropertyValue{Identifier{std::string(cursor.TakeIdentifier())}};
+}
+
+Parsed<PropertyValue> ParseAnyValue(LineCursor& cursor) {
+    if (cursor.AtEnd()) {
+        return SyntaxError{"a value is missing after '='"};
+    }
+    const char first = cursor.Peek();
+    if (cursor.Accept('"')) {
+        return ParseText(cursor);
+    }
+    if (cursor.Accept('{')) {
+        return ParseSet(cursor);
+    }
+    if (IsDigit(first) || first == '-' || first == '+') {
+        return ParseInteger(cursor);
+    }
+    if (IsIdentifierStart(first)) {
+        return ParseIdentifier(cursor);
+    }
+    return SyntaxError{"expected a value after '=', found " + DescribeByte(first)};
+}
+
+}  // namespace
+
+Parsed<PropertyValue> ParseValue(std::string_view text) {
+    LineCursor cursor(text);
+    cursor.SkipBlanks();
+    Parsed<PropertyValue> value = ParseAnyValue(cursor);
+    if (std::holds_alternative<SyntaxError>(value)) {
+        return value;
+    }
+    cursor.SkipBlanks();
+    if (!cursor.AtEnd()) {
+        return SyntaxError{"unexpected " + DescribeByte(cursor.Peek()) + " after the value"};
+    }
+    return value;
+}
+
+}  // namespace forms::syntax
