@@ -1,0 +1,54 @@
+#include "message_pump.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr DWORD quietMilliseconds = 50;
+constexpr auto longestSettling = std::chrono::seconds(3);
+
+// Timers do not count: a button under the mouse polls for the mouse leaving
+// it every few milliseconds for as long as the mouse stays.
+constexpr UINT awaitedMessages = QS_ALLINPUT & ~static_cast<UINT>(QS_TIMER);
+
+bool WaitForMessage(DWORD milliseconds) {
+    return MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, awaitedMessages) !=
+           WAIT_TIMEOUT;
+}
+
+}  // namespace
+
+void PumpMessages(HWND dialog) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        if (IsWindow(dialog) != FALSE && IsDialogMessageW(dialog, &message) != FALSE) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void PumpUntilQuiet(HWND dialog) {
+    const auto deadline = Clock::now() + longestSettling;
+    PumpMessages(dialog);
+    while (WaitForMessage(quietMilliseconds) && Clock::now() < deadline) {
+        PumpMessages(dialog);
+    }
+    PumpMessages(dialog);
+}
+
+bool PumpUntil(HWND dialog, const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        PumpMessages(dialog);
+        if (condition()) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        WaitForMessage(10);
+    }
+}

@@ -1,0 +1,45 @@
+#include "window_state.hpp"
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+EditSelection SelectionOf(HWND edit) {
+    EditSelection selection{};
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                 reinterpret_cast<LPARAM>(&selection.end));
+    return selection;
+}
+
+RECT ScreenRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+LONG WidthOf(HWND window) {
+    const RECT rect = ScreenRect(window);
+    return rect.right - rect.left;
+}
+
+LONG HeightOf(HWND window) {
+    const RECT rect = ScreenRect(window);
+    return rect.bottom - rect.top;
+}
+
+HFONT FontOf(HWND control) {
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+SIZE TextExtent(HWND control, std::wstring_view text) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, FontOf(control));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// What a window shows, read through the Win32 API as any other program
+// (a screen reader, say) would read it.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+[[nodiscard]] std::wstring WindowText(HWND window);
+
+struct EditSelection {
+    DWORD start;
+    DWORD end;
+    bool operator==(const EditSelection&) const = default;
+};
+[[nodiscard]] EditSelection SelectionOf(HWND edit);
+
+[[nodiscard]] RECT ScreenRect(HWND window);
+[[nodiscard]] LONG WidthOf(HWND window);
+[[nodiscard]] LONG HeightOf(HWND window);
+
+// The size of one line of text in the font the control draws with.
+[[nodiscard]] SIZE TextExtent(HWND control, std::wstring_view text);
+
+[[nodiscard]] HFONT FontOf(HWND control);
