@@ -60,8 +60,9 @@ bool TApplication::Adopt(std::unique_ptr<TForm> form) {
         return false;
     }
     if (const auto fault = form->Load(*description)) {
-        ReportStartupFault(L"The description of the form " + WideFromAnsi(form->ClassName()) +
-                           L" is faulty:\n" + WideFromAnsi(Describe(*fault)));
+        ReportStartupFault(L"The form " + WideFromAnsi(form->ClassName()) +
+                           L" could not be built from its description:\n" +
+                           WideFromAnsi(Describe(*fault)));
         return false;
     }
     if (mainForm_ == nullptr) {

@@ -14,9 +14,9 @@ void TButton::AssignProperty(const Property& property) {
     }
 }
 
-void TButton::AssignEvent(std::string_view event, TNotifyEvent handler) {
+void TButton::AssignEvent(std::string_view event, const TNotifyEvent& handler) {
     if (event == "OnClick") {
-        onClick_ = std::move(handler);
+        onClick_ = handler;
     }
 }
 

@@ -12,7 +12,7 @@ public:
     using TControl::TControl;
 
     void AssignProperty(const Property& property) override;
-    void AssignEvent(std::string_view event, TNotifyEvent handler) override;
+    void AssignEvent(std::string_view event, const TNotifyEvent& handler) override;
     void Notify(WORD code) override;
 
     // Presses the button as a click would.

@@ -30,7 +30,7 @@ public:
 
     // Properties and events arrive already checked against the class.
     virtual void AssignProperty(const Property& /*property*/) {}
-    virtual void AssignEvent(std::string_view /*event*/, TNotifyEvent /*handler*/) {}
+    virtual void AssignEvent(std::string_view /*event*/, const TNotifyEvent& /*handler*/) {}
 
 private:
     std::string name_;

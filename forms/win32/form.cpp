@@ -59,7 +59,9 @@ std::optional<DescriptionError> TForm::Load(std::string_view description) {
         return result.error;
     }
     BuildComponents(*result.description);
-    CreateFormWindow();
+    if (!CreateFormWindow()) {
+        return DescriptionError{0, "Windows could not create the form's window"};
+    }
     CreateControlWindows();
     return std::nullopt;
 }
@@ -123,7 +125,7 @@ TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
     return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
 }
 
-void TForm::CreateFormWindow() {
+bool TForm::CreateFormWindow() {
     const std::wstring windowClass = WideFromAnsi(className_);
     registerWindowClass(windowClass, WindowProcedure);
     const int pixelsPerInch = screenPixelsPerInch();
@@ -132,9 +134,10 @@ void TForm::CreateFormWindow() {
                                                   : LayoutScale();
     RECT frame{0, 0, scale_(clientWidth_), scale_(clientHeight_)};
     AdjustWindowRectEx(&frame, formStyle, FALSE, formExtendedStyle);
-    CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption_.c_str(), formStyle, left_,
-                    top_, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                    GetModuleHandleW(nullptr), this);
+    // The window procedure keeps the handle from WM_NCCREATE on.
+    return CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption_.c_str(), formStyle,
+                           left_, top_, frame.right - frame.left, frame.bottom - frame.top,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), this) != nullptr;
 }
 
 // Windowed controls go first, in tab order, which is the order the dialog

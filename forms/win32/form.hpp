@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -40,7 +41,7 @@ protected:
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        published_.fields.push_back({name, std::string(Component::ClassName)});
+        published_.fields.push_back({std::move(name), std::string(Component::ClassName)});
         factories_.push_back([&field](const std::string& componentName) {
             auto component = std::make_unique<Component>(componentName);
             field = component.get();
@@ -50,7 +51,7 @@ protected:
 
     template <class Form>
     void PublishHandler(std::string name, void (Form::*handler)(TObject*)) {
-        published_.handlers.push_back(name);
+        published_.handlers.push_back(std::move(name));
         handlers_.push_back([this, handler](TObject* sender) {
             (static_cast<Form*>(this)->*handler)(sender);
         });
@@ -61,7 +62,7 @@ private:
 
     void BuildComponents(const FormDescription& description);
     void BindEvents(const ComponentDescription& description, TComponent& component);
-    void CreateFormWindow();
+    [[nodiscard]] bool CreateFormWindow();
     void CreateControlWindows();
     [[nodiscard]] TControl* ControlWithId(int id) const;
     [[nodiscard]] TControl* ControlNamed(std::string_view name) const;
