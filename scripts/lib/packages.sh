@@ -36,6 +36,6 @@ WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick)
 # What remaking the main icon from its drawing needs (resources/make-icon).
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
-PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
+PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck jq)
 # What the benchmarks need besides building (scripts/bench).
 BENCH_PACKAGES=(libbenchmark-dev)
