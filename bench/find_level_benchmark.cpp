@@ -4,8 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,14 +27,22 @@ void findLevel(benchmark::State& state, std::string_view typed) {
     }
 }
 
+// Other work on a shared machine only ever adds time, so the fastest of the
+// repetitions is the one that shows what the lookup itself costs.
+double fastest(const std::vector<double>& times) {
+    return *std::ranges::min_element(times);
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(findLevel, hit_1, std::string_view("1"));
-BENCHMARK_CAPTURE(findLevel, hit_7, std::string_view("7"));
-BENCHMARK_CAPTURE(findLevel, hit_12, std::string_view("12"));
-BENCHMARK_CAPTURE(findLevel, miss_13, std::string_view("13"));
-BENCHMARK_CAPTURE(findLevel, miss_05, std::string_view("05"));
-BENCHMARK_CAPTURE(findLevel, miss_prompt, std::string_view(prompt));
-BENCHMARK_CAPTURE(findLevel, miss_1MiB, std::string_view(mebibyteText));
+BENCHMARK_CAPTURE(findLevel, hit_1, std::string_view("1"))->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(findLevel, hit_7, std::string_view("7"))->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(findLevel, hit_12, std::string_view("12"))->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(findLevel, miss_13, std::string_view("13"))->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(findLevel, miss_05, std::string_view("05"))->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(findLevel, miss_prompt, std::string_view(prompt))
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(findLevel, miss_1MiB, std::string_view(mebibyteText))
+    ->ComputeStatistics("min", fastest);
 
 BENCHMARK_MAIN();
