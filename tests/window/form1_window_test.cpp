@@ -58,10 +58,8 @@ const std::array<Level, 12> levels{{
 }};
 
 std::wstring ShownValues(const Level& level) {
-    std::vector<std::wstring> lines;
-    for (const std::string& value : level.values) {
-        lines.push_back(Wide(value));
-    }
+    std::vector<std::wstring> lines(level.values.size());
+    std::ranges::transform(level.values, lines.begin(), Wide);
     return ShownLines(lines);
 }
 

@@ -1,5 +1,6 @@
 #include "user_input.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -53,10 +54,8 @@ void TypeText(std::wstring_view text) {
 }
 
 void PressKey(WORD key, std::initializer_list<WORD> held) {
-    std::vector<INPUT> inputs;
-    for (const WORD modifier : held) {
-        inputs.push_back(KeyStroke(modifier, 0));
-    }
+    std::vector<INPUT> inputs(held.size());
+    std::ranges::transform(held, inputs.begin(), [](WORD modifier) { return KeyStroke(modifier, 0); });
     inputs.push_back(KeyStroke(key, 0));
     inputs.push_back(KeyStroke(key, KEYEVENTF_KEYUP));
     for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier) {
