@@ -1,0 +1,85 @@
+// The window reads the same under every system code page: Wine takes the
+// ANSI code page from the Unix locale it runs under, and the program's texts
+// must come out right through the wide messages whichever it is.
+
+#include "expected_texts.hpp"
+#include "main_window.hpp"
+#include "project1_process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace proof {
+namespace {
+
+std::wstring environmentVariable(const wchar_t* name) {
+    std::wstring value(256, L'\0');
+    value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
+    return value;
+}
+
+// The locale category that decides the code page, as Wine reads it.
+std::wstring unixCharacterLocale() {
+    for (const wchar_t* name : {L"LC_ALL", L"LC_CTYPE", L"LANG"}) {
+        if (std::wstring value = environmentVariable(name); !value.empty()) {
+            return value;
+        }
+    }
+    return L"C";
+}
+
+std::optional<UINT> expectedAnsiCodePage(std::wstring_view locale) {
+    if (locale.starts_with(L"ru_")) {
+        return 1251;
+    }
+    for (const std::wstring_view western : {L"C", L"POSIX", L"en_", L"de_", L"fr_", L"es_",
+                                            L"it_", L"nl_", L"pt_", L"da_", L"sv_", L"nb_"}) {
+        if (locale.starts_with(western)) {
+            return 1252;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(CodePage, IsTheOneOfTheUnixLocale) {
+    const std::wstring locale = unixCharacterLocale();
+    const std::optional<UINT> expected = expectedAnsiCodePage(locale);
+    std::wcout << L"Unix locale " << locale << L", ANSI code page " << GetACP() << std::endl;
+    if (!expected) {
+        GTEST_SKIP() << "no code page is known for this Unix locale";
+    }
+    EXPECT_EQ(GetACP(), *expected)
+        << "Wine fell back to another code page; is the locale generated (locale -a)?";
+}
+
+TEST(CodePage, EveryCaptionAndResultReadsBackExactly) {
+    const Project1Process program;
+    const MainWindow window = FindControls(program.MainWindow());
+    EXPECT_EQ(TextOf(window.form), text::Caption);
+    EXPECT_EQ(TextOf(window.edit), text::Prompt);
+    EXPECT_EQ(TextOf(window.calculate), text::Calculate);
+    EXPECT_EQ(TextOf(window.clear), text::Clear);
+    EXPECT_EQ(TextOf(window.show), text::Show);
+    EXPECT_EQ(TextOf(window.hide), text::Hide);
+    EXPECT_EQ(TextOf(window.heading), text::Heading);
+    EXPECT_EQ(TextOf(window.maker), text::Maker);
+    EXPECT_EQ(TextOf(window.contact), text::Contact);
+
+    Press(window.show);
+    EXPECT_EQ(TextOf(window.legend), text::Legend());
+    for (int level = 1; level <= 12; ++level) {
+        SetTextOf(window.edit, std::to_wstring(level));
+        Press(window.calculate);
+        EXPECT_EQ(TextOf(window.values), text::ValuesOfLevel(level)) << "level " << level;
+    }
+    Press(window.hide);
+    Press(window.clear);
+    EXPECT_EQ(TextOf(window.legend), L"");
+    EXPECT_EQ(TextOf(window.values), L"");
+}
+
+}  // namespace
+}  // namespace proof

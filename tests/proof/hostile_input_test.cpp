@@ -1,0 +1,143 @@
+// Texts no level can match, given to the edit as a program would (WM_SETTEXT)
+// and as a user would (typed): Calculate must leave the shown values alone,
+// and the window must go on answering.
+
+#include "expected_texts.hpp"
+#include "main_window.hpp"
+#include "project1_process.hpp"
+#include "user_input.hpp"
+#include "waiting.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace proof {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long Wine's edit control may take to take and draw the longest text.
+constexpr auto longTextLimit = 60s;
+
+struct HostileText {
+    const char* what;
+    std::wstring text;
+    // Control characters may be dropped or changed by the edit itself.
+    bool editKeepsIt;
+};
+
+// 65,537 characters: past 16 bits, and as long as Wine's edit control, which
+// takes quadratic time, sets and draws in some seconds.
+const HostileText setTexts[] = {
+    {"65,537 sevens", std::wstring(65537, L'7'), true},
+    {"a level and an emoji", L"7\U0001F600", true},
+    {"an emoji alone", L"\U0001F600", true},
+    {"CJK ideographs", L"七級", true},
+    {"a fullwidth seven", L"７", true},
+    {"fullwidth twelve", L"１２", true},
+    {"a level and a combining acute accent", L"7\u0301", true},
+    {"a combining mark before a level", L"\u03017", true},
+    {"a lone high surrogate", std::wstring(L"7") + wchar_t{0xD83D}, true},
+    {"a Cyrillic letter that looks like a digit", L"З", true},
+    {"control characters", L"\x01\x02\x1b", false},
+    {"a level and a tab", L"7\t", false},
+    {"a level and a line break", L"7\r\n", false},
+    {"a level between DEL characters", L"\x7f" L"7\x7f", false},
+};
+
+const std::wstring typedTexts[] = {
+    L"5\U0001F600",  // typed as its two surrogates
+    L"七",
+    L"７",
+    L"5\u0301",
+    L"１２",
+};
+
+class HostileInput : public testing::Test {
+protected:
+    // One program for the suite: starting it costs more than the cases.
+    static void SetUpTestSuite() {
+        program_ = std::make_unique<Project1Process>();
+        window_ = FindControls(program_->MainWindow());
+    }
+    static void TearDownTestSuite() { program_.reset(); }
+
+    void SetUp() override {
+        ASSERT_NE(program_, nullptr);
+        // Some values on show, which the hostile texts must leave there.
+        SetTextOf(window_.edit, L"7");
+        Press(window_.calculate);
+        ASSERT_EQ(TextOf(window_.values), text::ValuesOfLevel(7));
+    }
+
+    static std::unique_ptr<Project1Process> program_;
+    static MainWindow window_;
+};
+
+std::unique_ptr<Project1Process> HostileInput::program_;
+MainWindow HostileInput::window_{};
+
+TEST_F(HostileInput, SetTextsChangeNothingShown) {
+    for (const HostileText& hostile : setTexts) {
+        SCOPED_TRACE(hostile.what);
+        SetTextOf(window_.edit, hostile.text);
+        ASSERT_TRUE(Answers(window_.form, longTextLimit)) << "no answer after the text was set";
+        if (hostile.editKeepsIt) {
+            EXPECT_EQ(TextOf(window_.edit), hostile.text);
+        }
+        Press(window_.calculate);
+        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(7));
+        EXPECT_TRUE(Answers(window_.form));
+    }
+}
+
+HWND focusIn(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Presses a key and waits until the focus is where the key should take it;
+// input is handled in the order it was sent, so all sent before is handled.
+void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainWindow& window,
+                         HWND MainWindow::*control) {
+    PressKey(key, held);
+    EXPECT_TRUE(WaitUntil([&] { return focusIn(window.form) == window.*control; }))
+        << "the focus did not move as the key should move it";
+}
+
+// Types into the edit, whose text is empty, and presses Calculate from the
+// keyboard: Tab onto it, Space. A Tab on to Clear shows that it was handled.
+void typeAndCalculate(const MainWindow& window, const std::wstring& text) {
+    SetTextOf(window.edit, L"");
+    TypeText(text);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(window.edit) == text; }))
+        << "the edit holds " << testing::PrintToString(TextOf(window.edit));
+    pressAndExpectFocus(VK_TAB, {}, window, &MainWindow::calculate);
+    PressKey(VK_SPACE);
+    pressAndExpectFocus(VK_TAB, {}, window, &MainWindow::clear);
+}
+
+TEST_F(HostileInput, TypedTextsChangeNothingShown) {
+    BringToFront(window_.form);
+    // The setup's press left the focus on Calculate.
+    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
+    for (const std::wstring& typed : typedTexts) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        typeAndCalculate(window_, typed);
+        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(7));
+        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::calculate);
+        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
+    }
+    // The same way with a level does change what is shown.
+    typeAndCalculate(window_, L"12");
+    EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(12));
+}
+
+}  // namespace
+}  // namespace proof
