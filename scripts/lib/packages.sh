@@ -31,8 +31,9 @@ BUILD_PACKAGES=(
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )
-# What running the Windows program here needs.
-WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick)
+# What running the Windows program here needs; locales makes the Russian
+# locale that the window tests also run under (scripts/lib/locale.sh).
+WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick locales)
 # What remaking the main icon from its drawing needs (resources/make-icon).
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
