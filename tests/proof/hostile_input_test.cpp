@@ -50,10 +50,10 @@ const HostileText setTexts[] = {
 };
 
 const std::wstring typedTexts[] = {
-    L"5\U0001F600",  // typed as its two surrogates
+    L"7\U0001F600",  // typed as its two surrogates
     L"七",
     L"７",
-    L"5\u0301",
+    L"7\u0301",
     L"１２",
 };
 
@@ -66,12 +66,15 @@ protected:
     }
     static void TearDownTestSuite() { program_.reset(); }
 
-    void SetUp() override {
-        ASSERT_NE(program_, nullptr);
-        // Some values on show, which the hostile texts must leave there.
-        SetTextOf(window_.edit, L"7");
+    void SetUp() override { ASSERT_NE(program_, nullptr); }
+
+    // Some values on show, which a hostile text must leave there: not those
+    // of the 7 and 12 that the hostile texts resemble. Pressing Calculate
+    // leaves the focus on it.
+    static void showLevel5() {
+        SetTextOf(window_.edit, L"5");
         Press(window_.calculate);
-        ASSERT_EQ(TextOf(window_.values), text::ValuesOfLevel(7));
+        ASSERT_EQ(TextOf(window_.values), text::ValuesOfLevel(5));
     }
 
     static std::unique_ptr<Project1Process> program_;
@@ -84,13 +87,14 @@ MainWindow HostileInput::window_{};
 TEST_F(HostileInput, SetTextsChangeNothingShown) {
     for (const HostileText& hostile : setTexts) {
         SCOPED_TRACE(hostile.what);
+        showLevel5();
         SetTextOf(window_.edit, hostile.text);
         ASSERT_TRUE(Answers(window_.form, longTextLimit)) << "no answer after the text was set";
         if (hostile.editKeepsIt) {
             EXPECT_EQ(TextOf(window_.edit), hostile.text);
         }
         Press(window_.calculate);
-        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(7));
+        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(5));
         EXPECT_TRUE(Answers(window_.form));
     }
 }
@@ -125,16 +129,16 @@ void typeAndCalculate(const MainWindow& window, const std::wstring& text) {
 
 TEST_F(HostileInput, TypedTextsChangeNothingShown) {
     BringToFront(window_.form);
-    // The setup's press left the focus on Calculate.
-    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
     for (const std::wstring& typed : typedTexts) {
         SCOPED_TRACE(testing::PrintToString(typed));
-        typeAndCalculate(window_, typed);
-        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(7));
-        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::calculate);
+        showLevel5();
         pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
+        typeAndCalculate(window_, typed);
+        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(5));
     }
     // The same way with a level does change what is shown.
+    showLevel5();
+    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
     typeAndCalculate(window_, L"12");
     EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(12));
 }

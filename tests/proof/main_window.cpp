@@ -34,19 +34,29 @@ bool isOfClass(const Child& child, std::wstring_view className) {
                                 static_cast<int>(className.size()), TRUE) == CSTR_EQUAL;
 }
 
+std::string utf8(std::wstring_view text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                        length, nullptr, nullptr);
+    return bytes;
+}
+
 HWND onlyOne(const std::vector<Child>& children, std::wstring_view className,
              std::wstring_view text) {
     HWND found = nullptr;
     for (const Child& child : children) {
         if (isOfClass(child, className) && child.text == text) {
             if (found != nullptr) {
-                throw std::runtime_error("two controls have the same caption");
+                throw std::runtime_error("two controls are captioned \"" + utf8(text) + "\"");
             }
             found = child.window;
         }
     }
     if (found == nullptr) {
-        throw std::runtime_error("a control is missing from the main window");
+        throw std::runtime_error("the main window has no " + utf8(className) + " captioned \"" +
+                                 utf8(text) + "\"");
     }
     return found;
 }
