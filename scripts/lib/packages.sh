@@ -32,8 +32,9 @@ BUILD_PACKAGES=(
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )
 # What running the Windows program here needs; locales makes the Russian
-# locale that the window tests also run under (scripts/lib/locale.sh).
-WINE_PACKAGES=(wine wine64 xvfb xauth x11-utils imagemagick locales)
+# locale that the window tests also run under (scripts/lib/locale.sh), and
+# fonts-wine has the fonts scripts/wine-fonts puts into each prefix.
+WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 # What remaking the main icon from its drawing needs (resources/make-icon).
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
