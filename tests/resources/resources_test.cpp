@@ -1,5 +1,6 @@
 #include "assembly_identities.hpp"
 #include "icon_group.hpp"
+#include "manifest_elements.hpp"
 #include "program_resources.hpp"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,49 @@ TEST_F(ProgramResourcesTest, SystemBuildsAnActivationContextFromTheManifest) {
     const HANDLE context = CreateActCtxW(&request);
     ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
     ReleaseActCtx(context);
+}
+
+constexpr std::string_view assemblyV1 = "{urn:schemas-microsoft-com:asm.v1}";
+constexpr std::string_view assemblyV3 = "{urn:schemas-microsoft-com:asm.v3}";
+constexpr std::string_view windowsSettings2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}";
+const wchar_t* const windowsSettings2005Name = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
+
+std::string FullName(std::string_view space, std::string_view name) {
+    return std::string(space) + std::string(name);
+}
+
+TEST_F(ProgramResourcesTest, ManifestDeclaresTheProgramSystemDpiAware) {
+    const auto manifest = Program().find(RT_MANIFEST, manifestId, neutral);
+    ASSERT_TRUE(manifest);
+    const std::vector<std::string> dpiAwarePath = {
+        FullName(assemblyV1, "assembly"), FullName(assemblyV3, "application"),
+        FullName(assemblyV3, "windowsSettings"), FullName(windowsSettings2005, "dpiAware")};
+    std::vector<std::string> values;
+    for (const ManifestElement& element : ManifestElements(AsText(*manifest))) {
+        if (element.path == dpiAwarePath) {
+            values.push_back(element.text);
+        }
+    }
+    EXPECT_EQ(values, std::vector<std::string>{"true"});
+}
+
+TEST_F(ProgramResourcesTest, SystemReadsTheDpiAwareSettingFromTheManifest) {
+    const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = program.c_str();
+    request.lpResourceName = manifestId;
+    const HANDLE context = CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+    std::wstring value(64, L'\0');
+    SIZE_T written = 0;
+    const BOOL found = QueryActCtxSettingsW(0, context, windowsSettings2005Name, L"dpiAware", value.data(),
+                                            value.size(), &written);
+    ReleaseActCtx(context);
+    ASSERT_TRUE(found) << "error " << GetLastError();
+    value.resize(written > 0 ? written - 1 : 0);
+    EXPECT_EQ(value, L"true");
 }
 
 // ---- the form description
