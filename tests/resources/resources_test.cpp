@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winver.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +55,7 @@ const StoredResource storedResources[] = {
     {"main icon", RT_GROUP_ICON, L"MAINICON", russian},
     {"manifest", RT_MANIFEST, manifestId, neutral},
     {"form description", RT_RCDATA, L"TFORM1", neutral},
+    {"version", RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), russian},
 };
 
 TEST_F(ProgramResourcesTest, EachResourceIsStoredOnceInItsLanguage) {
@@ -286,6 +289,91 @@ TEST_F(ProgramResourcesTest, SystemReadsTheDpiAwareSettingFromTheManifest) {
     ASSERT_TRUE(found) << "error " << GetLastError();
     value.resize(written > 0 ? written - 1 : 0);
     EXPECT_EQ(value, L"true");
+}
+
+// ---- the version resource, as the system's file properties read it
+
+class ProgramVersionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+        DWORD ignored = 0;
+        const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+        ASSERT_NE(size, 0U) << "no version resource, error " << GetLastError();
+        info_.resize(size);
+        ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info_.data()));
+    }
+
+    // The value at that path, or nothing.
+    [[nodiscard]] std::optional<std::span<const std::byte>> Value(const std::wstring& path) const {
+        void* value = nullptr;
+        UINT length = 0;
+        if (VerQueryValueW(info_.data(), path.c_str(), &value, &length) == FALSE || value == nullptr) {
+            return std::nullopt;
+        }
+        return std::span(static_cast<const std::byte*>(value), length);
+    }
+
+    [[nodiscard]] std::optional<std::wstring> Text(const std::wstring& path) const {
+        void* value = nullptr;
+        UINT length = 0;
+        if (VerQueryValueW(info_.data(), path.c_str(), &value, &length) == FALSE || value == nullptr) {
+            return std::nullopt;
+        }
+        return std::wstring(static_cast<const wchar_t*>(value));
+    }
+
+private:
+    std::vector<std::byte> info_;
+};
+
+TEST_F(ProgramVersionTest, FixedPartIsVersion21OfAnApplication) {
+    const auto fixed = Value(L"\\");
+    ASSERT_TRUE(fixed);
+    ASSERT_GE(fixed->size(), sizeof(VS_FIXEDFILEINFO));
+    VS_FIXEDFILEINFO info{};
+    std::memcpy(&info, fixed->data(), sizeof info);
+    EXPECT_EQ(info.dwSignature, 0xFEEF04BDU);
+    EXPECT_EQ(info.dwFileVersionMS, static_cast<DWORD>(MAKELONG(1, 2)));
+    EXPECT_EQ(info.dwFileVersionLS, 0U);
+    EXPECT_EQ(info.dwProductVersionMS, static_cast<DWORD>(MAKELONG(1, 2)));
+    EXPECT_EQ(info.dwProductVersionLS, 0U);
+    EXPECT_EQ(info.dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(info.dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
+    EXPECT_EQ(info.dwFileFlags & info.dwFileFlagsMask, 0U) << "no debug, pre-release or patched flag";
+}
+
+TEST_F(ProgramVersionTest, TextsAreInRussianUnderCodePage1251) {
+    const auto translation = Value(L"\\VarFileInfo\\Translation");
+    ASSERT_TRUE(translation);
+    ASSERT_EQ(translation->size(), 4U) << "one language and code page";
+    EXPECT_EQ(ReadLittleEndian<WORD>(*translation, 0), russian);
+    EXPECT_EQ(ReadLittleEndian<WORD>(*translation, 2), 1251);
+}
+
+struct VersionText {
+    const wchar_t* name;
+    const wchar_t* value;
+};
+
+// The program and its maker as the window names them: "Velbrin v2.1" in the
+// caption and "Mirvot" in Label5.
+const VersionText versionTexts[] = {
+    {L"CompanyName", L"Mirvot"},
+    {L"FileDescription", L"Velbrin"},
+    {L"FileVersion", L"2.1"},
+    {L"InternalName", L"Project1"},
+    {L"OriginalFilename", L"Project1.exe"},
+    {L"ProductName", L"Velbrin"},
+    {L"ProductVersion", L"2.1"},
+};
+
+TEST_F(ProgramVersionTest, TextsNameTheProgramItsVersionAndItsMaker) {
+    for (const VersionText& text : versionTexts) {
+        const auto value = Text(std::wstring(L"\\StringFileInfo\\041904E3\\") + text.name);
+        ASSERT_TRUE(value) << "no " << testing::PrintToString(std::wstring(text.name));
+        EXPECT_EQ(*value, text.value);
+    }
 }
 
 // ---- the form description
