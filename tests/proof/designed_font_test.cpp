@@ -1,0 +1,145 @@
+// The window as it was designed: every control drawn in MS Sans Serif with a
+// glyph for every letter, Marlett there for the caption's buttons, the whole
+// prompt in view and the labels clear of each other and of the window's
+// edges. Measured in the running program, with the fonts it really got, at
+// whatever resolution and code page the run has (run-at-resolution, and
+// scripts/test's second run under ru_RU.UTF-8).
+
+#include "inside_look.hpp"
+#include "main_window.hpp"
+#include "project1_process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace proof {
+namespace {
+
+constexpr std::wstring_view designedFace = L"MS Sans Serif";
+
+struct NamedControl {
+    const char* name;
+    HWND MainWindow::*control;
+};
+
+const NamedControl everyControl[] = {
+    {"Edit1", &MainWindow::edit},      {"Button1", &MainWindow::calculate},
+    {"Button2", &MainWindow::clear},   {"Button3", &MainWindow::show},
+    {"Button4", &MainWindow::hide},    {"Label1", &MainWindow::values},
+    {"Label2", &MainWindow::legend},   {"Label3", &MainWindow::contact},
+    {"Label4", &MainWindow::heading},  {"Label5", &MainWindow::maker},
+};
+
+const NamedControl everyLabel[] = {
+    {"Label1", &MainWindow::values}, {"Label2", &MainWindow::legend},
+    {"Label3", &MainWindow::contact}, {"Label4", &MainWindow::heading},
+    {"Label5", &MainWindow::maker},
+};
+
+void showLevel12WithTheLegend(const MainWindow& window) {
+    Press(window.show);
+    SetTextOf(window.edit, L"12");
+    Press(window.calculate);
+}
+
+void expectDesignedFontWithEveryGlyph(const MainWindow& window, const InsideView& view) {
+    EXPECT_EQ(view.controlCount, std::size(everyControl)) << "controls the probe saw";
+    for (const NamedControl& named : everyControl) {
+        SCOPED_TRACE(named.name);
+        const InsideControl& seen = SeenControl(view, window.*named.control);
+        EXPECT_EQ(std::wstring(seen.face), designedFace)
+            << "the face the control's font was realised as";
+        EXPECT_EQ(seen.missingGlyphs, 0)
+            << "characters with no glyph, the first U+" << std::hex
+            << static_cast<unsigned>(seen.firstMissing);
+    }
+}
+
+TEST(DesignedFont, EveryControlDrawsInMsSansSerifWithAGlyphForEveryCharacter) {
+    const Project1Process program;
+    const MainWindow window = FindControls(program.MainWindow());
+    {
+        SCOPED_TRACE("at start, with the prompt");
+        expectDesignedFontWithEveryGlyph(window, LookInside(program));
+    }
+    showLevel12WithTheLegend(window);
+    {
+        SCOPED_TRACE("with level 12's values and the legend");
+        expectDesignedFontWithEveryGlyph(window, LookInside(program));
+    }
+}
+
+TEST(DesignedFont, MarlettIsThereForTheCaptionButtons) {
+    const Project1Process program;
+    const InsideView view = LookInside(program);
+    EXPECT_EQ(std::wstring(view.marlettFace), L"Marlett");
+    EXPECT_EQ(view.marlettHasCloseGlyph, 1) << "Marlett has no glyph for the close button";
+}
+
+POINT positionOfCharacter(HWND edit, WPARAM index) {
+    const auto position = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, index, 0));
+    return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+}
+
+TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
+    const Project1Process program;
+    const MainWindow window = FindControls(program.MainWindow());
+    const InsideControl& prompt = SeenControl(LookInside(program), window.edit);
+    RECT textArea{};
+    SendMessageW(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
+    const POINT first = positionOfCharacter(window.edit, 0);
+
+    std::cout << "prompt " << prompt.textWidth << " pixels wide from x " << first.x
+              << ", the edit shows x " << textArea.left << " to " << textArea.right << std::endl;
+    EXPECT_EQ(SendMessageW(window.edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
+        << "the first character in view";
+    EXPECT_GE(first.x, textArea.left) << "the prompt is scrolled to the left";
+    EXPECT_LE(first.x + prompt.textWidth, textArea.right)
+        << "the prompt is " << prompt.textWidth << " pixels wide, the edit shows "
+        << textArea.right - textArea.left;
+}
+
+struct TextPlace {
+    RECT box;  // the label's window in the form's client area
+    LONG textRight;  // where its text ends, in the font it has
+};
+
+TextPlace placeOfText(const MainWindow& window, const InsideView& view, HWND label) {
+    const RECT box = PlaceInForm(label, window.form);
+    return {box, box.left + SeenControl(view, label).textWidth};
+}
+
+TEST(DesignedFont, LabelsStayInTheWindowAndClearOfEachOtherWithLevel12AndTheLegend) {
+    const Project1Process program;
+    const MainWindow window = FindControls(program.MainWindow());
+    showLevel12WithTheLegend(window);
+    const InsideView view = LookInside(program);
+    RECT client{};
+    GetClientRect(window.form, &client);
+
+    for (const NamedControl& named : everyLabel) {
+        SCOPED_TRACE(named.name);
+        const TextPlace place = placeOfText(window, view, window.*named.control);
+        EXPECT_GE(place.box.left, client.left);
+        EXPECT_GE(place.box.top, client.top);
+        EXPECT_LE(place.box.right, client.right);
+        EXPECT_LE(place.box.bottom, client.bottom);
+        EXPECT_LE(place.textRight, client.right) << "the text runs past the window's edge";
+    }
+    const TextPlace legend = placeOfText(window, view, window.legend);
+    const TextPlace values = placeOfText(window, view, window.values);
+    const TextPlace maker = placeOfText(window, view, window.maker);
+    const TextPlace contact = placeOfText(window, view, window.contact);
+    std::cout << "legend ends at x " << legend.textRight << ", values from " << values.box.left
+              << " to " << values.textRight << "; Label5 ends at " << maker.textRight
+              << ", Label3 from " << contact.box.left << " to " << contact.textRight
+              << "; client area " << client.right << " wide" << std::endl;
+    EXPECT_LT(legend.textRight, values.box.left) << "the legend reaches the values";
+    EXPECT_LT(maker.textRight, contact.box.left) << "Label5 reaches Label3";
+}
+
+}  // namespace
+}  // namespace proof

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the window probe sees from inside the program's process, in a block
+// of the program's memory that the test reads back: the fonts the controls
+// actually draw with, whether Marlett is there for the caption buttons, and
+// the DPI awareness the system gave the program. Plain data of fixed size,
+// the same in both processes.
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace proof {
+
+inline constexpr std::size_t insideMaxControls = 16;
+inline constexpr std::size_t insideFaceLength = LF_FACESIZE;
+
+struct InsideControl {
+    std::uint64_t window;  // the control's HWND
+    wchar_t face[insideFaceLength];  // the face the control's font realised as
+    std::int32_t fontHeight;  // tmHeight of that font
+    std::int32_t textWidth;  // the control's text in that font, lines as the labels break them
+    std::int32_t textHeight;
+    std::int32_t missingGlyphs;  // characters of the text the font has no glyph for
+    wchar_t firstMissing;
+};
+
+struct InsideView {
+    std::uint64_t form;  // filled in by the test: the main window to look at
+    std::int32_t looked;  // 1 once the probe has filled in the rest
+    std::uint32_t controlCount;
+    InsideControl controls[insideMaxControls];
+    wchar_t marlettFace[insideFaceLength];
+    std::int32_t marlettHasCloseGlyph;
+    std::int32_t processAwareness;  // a DPI_AWARENESS
+    std::uint32_t systemDpi;  // the resolution the system tells the program
+};
+
+// The probe's entry, started as a thread in the program with the address of
+// an InsideView in the program's memory.
+inline constexpr const char* insideProbeEntry = "LookAtWindow";
+inline constexpr const wchar_t* insideProbeFile = L"window_probe.dll";
+
+}  // namespace proof
