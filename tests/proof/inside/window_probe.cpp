@@ -5,6 +5,7 @@
 #include "inside_view.hpp"
 
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -93,8 +94,13 @@ void lookForMarlett(proof::InsideView& view) {
     DeleteObject(marlett);
 }
 
-// A new thread has no awareness of its own, so this is the process's.
+// A new thread has no activation context or awareness of its own, so these
+// are the process's: the setting the system reads from the manifest when the
+// program starts, and what it made of it.
 void lookAtDpiAwareness(proof::InsideView& view) {
+    QueryActCtxSettingsW(0, nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                         L"dpiAware", view.dpiAwareSetting, std::size(view.dpiAwareSetting),
+                         nullptr);
     view.processAwareness = GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext());
     view.systemDpi = GetDpiForSystem();
 }
