@@ -4,9 +4,9 @@
 
 #include "inside_view.hpp"
 
-#include <cwchar>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,9 +33,9 @@ void countMissingGlyphs(HDC dc, const std::wstring& text, proof::InsideControl& 
     if (shown.empty()) {
         return;
     }
-    std::wstring glyphs(shown.size(), L'\0');
-    GetGlyphIndicesW(dc, shown.c_str(), static_cast<int>(shown.size()),
-                     reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
+    std::vector<WORD> glyphs(shown.size());
+    GetGlyphIndicesW(dc, shown.c_str(), static_cast<int>(shown.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
     for (std::size_t index = 0; index < shown.size(); ++index) {
         if (glyphs[index] == 0xFFFF) {
             if (seen.missingGlyphs++ == 0) {
