@@ -47,7 +47,7 @@ void countMissingGlyphs(HDC dc, const std::wstring& text, proof::InsideControl& 
 
 void lookAtControl(HWND control, proof::InsideControl& seen) {
     seen.window = reinterpret_cast<std::uintptr_t>(control);
-    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
+    auto* const font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
     HDC dc = GetDC(control);
     const HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
     GetTextFaceW(dc, static_cast<int>(proof::insideFaceLength), seen.face);
@@ -109,7 +109,7 @@ void lookAtDpiAwareness(proof::InsideView& view) {
 
 extern "C" __declspec(dllexport) DWORD WINAPI LookAtWindow(void* parameter) {
     auto& view = *static_cast<proof::InsideView*>(parameter);
-    const auto form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(view.form));
+    auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(view.form));
     DWORD owner = 0;
     GetWindowThreadProcessId(form, &owner);
     if (owner != GetCurrentProcessId()) {
