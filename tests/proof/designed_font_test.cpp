@@ -50,7 +50,7 @@ void expectDesignedFontWithEveryGlyph(const MainWindow& window, const InsideView
     for (const NamedControl& named : everyControl) {
         SCOPED_TRACE(named.name);
         const InsideControl& seen = SeenControl(view, window.*named.control);
-        EXPECT_EQ(std::wstring(seen.face), designedFace)
+        EXPECT_EQ(std::wstring(seen.face), std::wstring(designedFace))
             << "the face the control's font was realised as";
         EXPECT_EQ(seen.missingGlyphs, 0)
             << "characters with no glyph, the first U+" << std::hex
