@@ -94,19 +94,25 @@ std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& progra
     return samples;
 }
 
+// The median, and the fastest: other work on a shared machine only adds time.
+std::string startupTime(const std::vector<double>& milliseconds) {
+    return formatted("%.1f ms", median(milliseconds)) +
+           formatted(" (fastest %.1f ms)", *std::ranges::min_element(milliseconds));
+}
+
 int measureStartup(int runs, const std::vector<std::wstring>& programs) {
     const std::vector<StartupSamples> samples = sampleRounds(programs, runs);
     const StartupSamples& floor = samples.front();
     const std::string count = std::to_string(runs);
-    const std::string floorTime = formatted("%.1f ms", median(floor.milliseconds));
+    const std::string floorTime = startupTime(floor.milliseconds);
     printRow("Start-up, " + fileName(floor.program) + " (the floor), median of " + count,
              floorTime, floorTime);
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const StartupSamples& program = samples[i];
         const std::string name = fileName(program.program);
         const double ratio = median(ratios(program.milliseconds, floor.milliseconds));
-        printRow("Start-up, " + name + ", median of " + count,
-                 formatted("%.1f ms", median(program.milliseconds)), floorTime);
+        printRow("Start-up, " + name + ", median of " + count, startupTime(program.milliseconds),
+                 floorTime);
         if (i == 1) {
             printRatioRow("Start-up, " + name + " to the floor, median of " + count + " pairs",
                           ratio, StartupRatioGoal);
