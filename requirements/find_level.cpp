@@ -22,13 +22,15 @@ constexpr unsigned char foldCase(unsigned char c) noexcept {
     return c;
 }
 
-constexpr std::array<unsigned char, 256> folded = [] {
+consteval std::array<unsigned char, 256> foldTable() {
     std::array<unsigned char, 256> table{};
-    for (unsigned byte = 0; byte < table.size(); ++byte) {
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
         table[byte] = foldCase(static_cast<unsigned char>(byte));
     }
     return table;
-}();
+}
+
+constexpr std::array<unsigned char, 256> folded = foldTable();
 
 constexpr unsigned char fold(char c) noexcept {
     return folded[static_cast<unsigned char>(c)];
@@ -37,15 +39,17 @@ constexpr unsigned char fold(char c) noexcept {
 constexpr std::size_t longestKey = std::ranges::max(LevelKeys, {}, &std::string_view::size).size();
 
 // For each text length and last byte, the one key that a text of that length
-// ending in that byte can equal with case ignored, or -1. A text equals a key
-// only if their lengths are equal and their last bytes fold alike, so the
+// ending in that byte can equal with case ignored, or noKey. A text equals a
+// key only if their lengths are equal and their last bytes fold alike, so the
 // lookup is one comparison with the key found here, its last byte already done.
-using CandidateTable = std::array<std::array<std::int8_t, 256>, longestKey + 1>;
+using CandidateTable = std::array<std::array<std::uint8_t, 256>, longestKey + 1>;
+constexpr std::uint8_t noKey = 0xFF;
+static_assert(LevelCount < noKey);
 
 consteval CandidateTable candidates() {
     CandidateTable table{};
     for (auto& row : table) {
-        row.fill(-1);
+        row.fill(noKey);
     }
     for (std::size_t key = 0; key < LevelCount; ++key) {
         const std::string_view text = LevelKeys[key];
@@ -53,11 +57,11 @@ consteval CandidateTable candidates() {
             if (folded[byte] != fold(text.back())) {
                 continue;
             }
-            std::int8_t& entry = table[text.size()][byte];
-            if (entry != -1) {
+            std::uint8_t& entry = table[text.size()][byte];
+            if (entry != noKey) {
                 twoKeysOfOneLengthEndAlike();
             }
-            entry = static_cast<std::int8_t>(key);
+            entry = static_cast<std::uint8_t>(key);
         }
     }
     return table;
@@ -84,8 +88,8 @@ int FindLevel(std::string_view typed) noexcept {
     if (typed.empty() || typed.size() > longestKey) {
         return -1;
     }
-    const int key = candidateKey[typed.size()][static_cast<unsigned char>(typed.back())];
-    if (key < 0 || !leadingBytesFoldAlike(typed, LevelKeys[static_cast<std::size_t>(key)])) {
+    const std::uint8_t key = candidateKey[typed.size()][static_cast<unsigned char>(typed.back())];
+    if (key == noKey || !leadingBytesFoldAlike(typed, LevelKeys[key])) {
         return -1;
     }
     return key;

@@ -25,12 +25,15 @@ public:
         PublishHandler("Button2Click", &TFaultyForm::Button2Click);
     }
 
+    // Handlers are published as methods, as the form's handlers always are.
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
     void Button1Click(forms::TObject* /*Sender*/) {
 #if __cpp_exceptions
         throw std::runtime_error("the Throw button's handler failed");
 #endif
     }
 
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
     void Button2Click(forms::TObject* /*Sender*/) {
         std::string text;
         text.reserve(text.max_size() + 1);
