@@ -11,6 +11,9 @@
 
 namespace requirements {
 
+// Not constexpr: reaching it while a literal is converted stops the build.
+void onlyAsciiAndRussianLettersAreAllowed();
+
 template <std::size_t Capacity>
 class Cp1251Literal {
 public:
@@ -23,7 +26,7 @@ public:
                 continue;
             }
             if ((lead & 0xE0u) != 0xC0u || i + 2 >= Capacity) {
-                throw "only ASCII and Russian letters are allowed";
+                onlyAsciiAndRussianLettersAreAllowed();
             }
             push(fromCodePoint(((lead & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu)));
             i += 2;
@@ -43,7 +46,8 @@ private:
         if (codePoint == 0x451) {
             return 0xB8;  // ё
         }
-        throw "only ASCII and Russian letters are allowed";
+        onlyAsciiAndRussianLettersAreAllowed();
+        return 0;
     }
 
     consteval void push(unsigned byte) { bytes_[size_++] = static_cast<char>(byte); }

@@ -2,13 +2,10 @@
 
 #include "cp1251_literal.hpp"
 
-#include <stdexcept>
+#include <cstdlib>
+
 
 namespace requirements {
-
-const std::array<std::string_view, LevelCount> LevelKeys = {
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-};
 
 const std::array<std::string_view, LevelCount> RequirementTexts = {
     "?\n\r?\n\r530\n\r?",
@@ -37,9 +34,17 @@ constexpr Cp1251Literal legend{
 
 const std::string_view LegendText = legend.View();
 
+const char* LevelIndexError::what() const noexcept {
+    return "requirement text index out of range";
+}
+
 std::string_view RequirementText(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= LevelCount) {
-        throw std::out_of_range("requirement text index out of range");
+#if __cpp_exceptions
+        throw LevelIndexError();
+#else
+        std::abort();  // the released program is built without exceptions
+#endif
     }
     return RequirementTexts[static_cast<std::size_t>(index)];
 }

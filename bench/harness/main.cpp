@@ -1,8 +1,9 @@
-// Measures the program under Wine and prints each figure as a row of a
-// Markdown table: figure | measured | goal | met.
+// Measures programs under Wine and prints each figure as a row of a Markdown
+// table: figure | measured | floor | goal | met.
 //
-//   bench_harness startup PROGRAM BARE [RUNS]   start-up time and memory
-//   bench_harness clicks PROGRAM BARE [CLICKS]  latency of Calculate
+//   bench_harness startup RUNS FLOOR PROGRAM...  start-up time and memory of
+//                                                each program against the floor
+//   bench_harness clicks PROGRAM BARE [CLICKS]   latency of Calculate
 #include "calculator_window.hpp"
 #include "launch.hpp"
 #include "statistics.hpp"
@@ -10,18 +11,25 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double RatioGoal = 1.10;
+constexpr double StartupRatioGoal = 1.05;
+constexpr double MemoryRatioGoal = 1.10;
 constexpr double Mebibyte = 1024.0 * 1024.0;
+// A pause after each program has ended, for Wine to finish with it.
+constexpr DWORD SettleMilliseconds = 100;
 
 struct StartupSamples {
+    std::wstring program;
     std::vector<double> milliseconds;
     std::vector<double> peakWorkingSet;
 };
@@ -31,9 +39,10 @@ std::string fileName(const std::wstring& program) {
 }
 
 void printRow(const std::string& figure, const std::string& measured,
-              const std::string& goal = "", const std::string& met = "") {
-    std::printf("| %s | %s | %s | %s |\n", figure.c_str(), measured.c_str(), goal.c_str(),
-                met.c_str());
+              const std::string& floor = "", const std::string& goal = "",
+              const std::string& met = "") {
+    std::printf("| %s | %s | %s | %s | %s |\n", figure.c_str(), measured.c_str(), floor.c_str(),
+                goal.c_str(), met.c_str());
 }
 
 std::string formatted(const char* format, double value) {
@@ -42,84 +51,134 @@ std::string formatted(const char* format, double value) {
     return text;
 }
 
-void printRatioRow(const std::string& figure, double ratio) {
-    printRow(figure, formatted("%.2f", ratio), formatted("at most %.2f", RatioGoal),
-             ratio <= RatioGoal ? "yes" : "no");
+void printRatioRow(const std::string& figure, double ratio, double goal) {
+    printRow(figure, formatted("%.3f", ratio), "1", formatted("at most %.2f", goal),
+             ratio <= goal ? "yes" : "no");
 }
 
-void sampleStartup(const std::wstring& program, StartupSamples& samples) {
-    RunningProgram running = launch(program);
+void sampleStartup(StartupSamples& samples) {
+    RunningProgram running = launch(samples.program);
     samples.milliseconds.push_back(running.startupMilliseconds());
     samples.peakWorkingSet.push_back(static_cast<double>(running.peakWorkingSet()));
 }
 
-int measureStartup(const std::wstring& program, const std::wstring& bare, int runs) {
-    // One untimed start of each first, so neither pays for a cold file cache.
-    (void)launch(program);
-    (void)launch(bare);
-    StartupSamples programSamples;
-    StartupSamples bareSamples;
-    for (int i = 0; i < runs; ++i) {
-        sampleStartup(program, programSamples);
-        sampleStartup(bare, bareSamples);
+std::vector<double> ratios(const std::vector<double>& measured, const std::vector<double>& floor) {
+    std::vector<double> result;
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        result.push_back(measured[i] / floor[i]);
     }
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < programSamples.milliseconds.size(); ++i) {
-        ratios.push_back(programSamples.milliseconds[i] / bareSamples.milliseconds[i]);
-    }
-    const std::string count = std::to_string(runs);
-    const std::string programName = fileName(program);
-    const std::string bareName = fileName(bare);
-    printRow("Start-up, " + programName + ", median of " + count,
-             formatted("%.1f ms", median(programSamples.milliseconds)));
-    printRow("Start-up, " + bareName + ", median of " + count,
-             formatted("%.1f ms", median(bareSamples.milliseconds)));
-    printRatioRow("Start-up ratio, median of " + count + " pairs", median(ratios));
+    return result;
+}
 
-    const double programMemory = median(programSamples.peakWorkingSet);
-    const double bareMemory = median(bareSamples.peakWorkingSet);
-    printRow("Peak working set, " + programName, formatted("%.2f MiB", programMemory / Mebibyte));
-    printRow("Peak working set, " + bareName, formatted("%.2f MiB", bareMemory / Mebibyte));
-    printRatioRow("Peak working set ratio", programMemory / bareMemory);
+// Round after round, each program once: a spell of other work on the machine
+// then slows a program and the floor it is paired with alike. The order within
+// a round is shuffled, because a start right after another program ended is
+// slower (Wine is still tearing that one down).
+std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& programs, int runs) {
+    std::vector<StartupSamples> samples;
+    for (const std::wstring& program : programs) {
+        // One untimed start first, so that none pays for a cold file cache.
+        (void)launch(program);
+        samples.push_back({program, {}, {}});
+    }
+    std::vector<std::size_t> order(samples.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::mt19937 shuffler(20261217);
+    for (int round = 0; round < runs; ++round) {
+        std::ranges::shuffle(order, shuffler);
+        for (const std::size_t i : order) {
+            sampleStartup(samples[i]);
+            Sleep(SettleMilliseconds);
+        }
+    }
+    return samples;
+}
+
+// The median, and the fastest: other work on a shared machine only adds time.
+std::string startupTime(const std::vector<double>& milliseconds) {
+    return formatted("%.1f ms", median(milliseconds)) +
+           formatted(" (fastest %.1f ms)", *std::ranges::min_element(milliseconds));
+}
+
+int measureStartup(int runs, const std::vector<std::wstring>& programs) {
+    const std::vector<StartupSamples> samples = sampleRounds(programs, runs);
+    const StartupSamples& floor = samples.front();
+    const std::string count = std::to_string(runs);
+    const std::string floorTime = startupTime(floor.milliseconds);
+    printRow("Start-up, " + fileName(floor.program) + " (the floor), median of " + count,
+             floorTime, floorTime);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const StartupSamples& program = samples[i];
+        const std::string name = fileName(program.program);
+        const double ratio = median(ratios(program.milliseconds, floor.milliseconds));
+        printRow("Start-up, " + name + ", median of " + count, startupTime(program.milliseconds),
+                 floorTime);
+        if (i == 1) {
+            printRatioRow("Start-up, " + name + " to the floor, median of " + count + " pairs",
+                          ratio, StartupRatioGoal);
+        } else {
+            printRow("Start-up, " + name + " to the floor, median of " + count + " pairs",
+                     formatted("%.3f", ratio), "1");
+        }
+    }
+
+    const StartupSamples& program = samples[1];
+    const std::string floorMemory =
+        formatted("%.2f MiB", median(floor.peakWorkingSet) / Mebibyte);
+    printRow("Peak working set, " + fileName(program.program),
+             formatted("%.2f MiB", median(program.peakWorkingSet) / Mebibyte), floorMemory);
+    printRatioRow("Peak working set, " + fileName(program.program) + " to the floor",
+                  median(program.peakWorkingSet) / median(floor.peakWorkingSet), MemoryRatioGoal);
     return 0;
 }
 
-void printClickRows(const std::string& figure, const std::vector<double>& times) {
-    printRow(figure + ", median of " + std::to_string(times.size()),
-             formatted("%.3f ms", median(times)));
-    printRow(figure + ", 99th percentile", formatted("%.3f ms", percentile(times, 99)));
+struct ClickFloor {
+    std::string median;
+    std::string percentile;
+};
+
+ClickFloor printClickRows(const std::string& figure, const std::vector<double>& times,
+                          const ClickFloor& floor = {}) {
+    ClickFloor measured{formatted("%.3f ms", median(times)),
+                        formatted("%.3f ms", percentile(times, 99))};
+    printRow(figure + ", median of " + std::to_string(times.size()), measured.median,
+             floor.median.empty() ? measured.median : floor.median);
+    printRow(figure + ", 99th percentile", measured.percentile,
+             floor.percentile.empty() ? measured.percentile : floor.percentile);
+    return measured;
 }
 
 int measureClicks(const std::wstring& program, const std::wstring& bare, int clicks) {
+    ClickFloor floor;
     {
         // The least the same steps cost: the bare window's buttons do nothing.
-        RunningProgram floor = launch(bare);
-        const CalculatorWindow window = findCalculatorWindow(floor.mainWindow());
-        printClickRows("Same clicks on " + fileName(bare) + ", which has no handlers",
-                       timeCalculateClicks(window, L"12", false, clicks));
+        RunningProgram bareWindow = launch(bare);
+        const CalculatorWindow window = findCalculatorWindow(bareWindow.mainWindow());
+        floor = printClickRows("Same clicks on " + fileName(bare) + " (the floor), no handlers",
+                               timeCalculateClicks(window, L"12", false, clicks));
     }
     RunningProgram running = launch(program);
     const CalculatorWindow window = findCalculatorWindow(running.mainWindow());
-    printClickRows("Calculate, \"12\"", timeCalculateClicks(window, L"12", true, clicks));
+    printClickRows("Calculate, \"12\"", timeCalculateClicks(window, L"12", true, clicks), floor);
     // The longest text Wine's edit control handles in reasonable time; it
     // names no level, so the label stays empty and the click ends with the
     // handler.
     const std::wstring longText(65'537, L'7');
-    printClickRows("Calculate, 65,537 characters", timeCalculateClicks(window, longText, false, clicks));
+    printClickRows("Calculate, 65,537 characters",
+                   timeCalculateClicks(window, longText, false, clicks), floor);
     return 0;
 }
 
 int usage() {
-    std::fputs("usage: bench_harness startup PROGRAM BARE [RUNS]\n"
+    std::fputs("usage: bench_harness startup RUNS FLOOR PROGRAM...\n"
                "       bench_harness clicks PROGRAM BARE [CLICKS]\n",
                stderr);
     return 2;
 }
 
 int run(const std::vector<std::wstring>& arguments) {
-    if (arguments.size() >= 3 && arguments[0] == L"startup") {
-        const int runs = arguments.size() > 3 ? std::stoi(arguments[3]) : 20;
-        return measureStartup(arguments[1], arguments[2], runs);
+    if (arguments.size() >= 4 && arguments[0] == L"startup") {
+        return measureStartup(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
     }
     if (arguments.size() >= 3 && arguments[0] == L"clicks") {
         const int clicks = arguments.size() > 3 ? std::stoi(arguments[3]) : 1000;

@@ -2,8 +2,6 @@
 
 #include "ansi_text.hpp"
 
-#include <commctrl.h>
-
 namespace forms {
 
 void TButton::AssignProperty(const Property& property) {
@@ -31,7 +29,7 @@ void TButton::Click() {
 }
 
 ControlWindowStyle TButton::WindowStyle() const {
-    return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0};
+    return {L"Button", WS_TABSTOP | BS_PUSHBUTTON, 0};
 }
 
 std::wstring TButton::InitialWindowText() const {

@@ -5,7 +5,6 @@
 
 #include "description/form_description.hpp"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +18,15 @@ public:
     virtual ~TObject() = default;
 };
 
-// An event handler; the sender is the component the event came from.
-using TNotifyEvent = std::function<void(TObject* sender)>;
+// An event handler: a method of an object, as the form's published handlers
+// are; the sender is the component the event came from.
+struct TNotifyEvent {
+    TObject* object = nullptr;
+    void (TObject::*method)(TObject* sender) = nullptr;
+
+    explicit operator bool() const { return object != nullptr && method != nullptr; }
+    void operator()(TObject* sender) const { (object->*method)(sender); }
+};
 
 class TComponent : public TObject {
 public:

@@ -2,21 +2,7 @@
 
 #include "ansi_text.hpp"
 
-#include <commctrl.h>
-
 namespace forms {
-namespace {
-
-LRESULT CALLBACK selectAllOnFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR /*id*/, DWORD_PTR /*data*/) {
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_SETFOCUS) {
-        SendMessageW(window, EM_SETSEL, 0, -1);
-    }
-    return result;
-}
-
-}  // namespace
 
 void TEdit::AssignProperty(const Property& property) {
     if (property.name == "Text") {
@@ -35,7 +21,7 @@ void TEdit::SetText(std::string_view text) {
 }
 
 ControlWindowStyle TEdit::WindowStyle() const {
-    return {WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    return {L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
 }
 
 std::wstring TEdit::InitialWindowText() const {
@@ -45,7 +31,14 @@ std::wstring TEdit::InitialWindowText() const {
 void TEdit::WindowCreated() {
     // 0 lifts the edit control's default limit of 30,000 characters.
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(Handle(), selectAllOnFocus, 0, 0);
+}
+
+// The edit tells the form when it has taken the focus, after its own handling
+// of it, so the whole text is selected however the focus came.
+void TEdit::Notify(WORD code) {
+    if (code == EN_SETFOCUS) {
+        SendMessageW(Handle(), EM_SETSEL, 0, -1);
+    }
 }
 
 }  // namespace forms

@@ -12,6 +12,7 @@ public:
     using TControl::TControl;
 
     void AssignProperty(const Property& property) override;
+    void Notify(WORD code) override;
 
     // The text as Windows-1251; see AnsiFromWide for characters it cannot hold.
     [[nodiscard]] std::string Text() const;

@@ -1,6 +1,7 @@
 #include "form.hpp"
 
 #include "ansi_text.hpp"
+#include "callback_boundary.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -100,7 +101,8 @@ void TForm::BuildComponents(const FormDescription& description) {
     for (const ComponentDescription& described : description.components) {
         const auto field = std::ranges::find(published_.fields, described.name, &PublishedField::name);
         const auto index = static_cast<std::size_t>(field - published_.fields.begin());
-        std::unique_ptr<TComponent> component = factories_[index](described.name);
+        const Factory& factory = factories_[index];
+        std::unique_ptr<TComponent> component = factory.create(described.name, factory.field);
         BindEvents(described, *component);
         if (auto* control = dynamic_cast<TControl*>(component.get())) {
             controls_.push_back(control);
@@ -188,6 +190,10 @@ void TForm::RestoreFocus() const {
 }
 
 LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallbackBoundary([=] { return Dispatch(window, message, wParam, lParam); });
+}
+
+LRESULT TForm::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->handle_ = window;

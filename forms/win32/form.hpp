@@ -42,23 +42,28 @@ protected:
     template <class Component>
     void Publish(std::string name, Component*& field) {
         published_.fields.push_back({std::move(name), std::string(Component::ClassName)});
-        factories_.push_back([&field](const std::string& componentName) {
-            auto component = std::make_unique<Component>(componentName);
-            field = component.get();
-            return std::unique_ptr<TComponent>(std::move(component));
-        });
+        factories_.push_back({&CreateInto<Component>, &field});
     }
 
     template <class Form>
     void PublishHandler(std::string name, void (Form::*handler)(TObject*)) {
         published_.handlers.push_back(std::move(name));
-        handlers_.push_back([this, handler](TObject* sender) {
-            (static_cast<Form*>(this)->*handler)(sender);
-        });
+        handlers_.push_back({this, static_cast<void (TObject::*)(TObject*)>(handler)});
     }
 
 private:
-    using Factory = std::function<std::unique_ptr<TComponent>(const std::string&)>;
+    // Creates the component of a published field and points the field at it.
+    struct Factory {
+        std::unique_ptr<TComponent> (*create)(const std::string& name, void* field);
+        void* field;
+    };
+
+    template <class Component>
+    static std::unique_ptr<TComponent> CreateInto(const std::string& name, void* field) {
+        auto component = std::make_unique<Component>(name);
+        *static_cast<Component**>(field) = component.get();
+        return component;
+    }
 
     void BuildComponents(const FormDescription& description);
     void BindEvents(const ComponentDescription& description, TComponent& component);
@@ -71,6 +76,7 @@ private:
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
+    static LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string className_;

@@ -2,8 +2,6 @@
 
 #include "ansi_text.hpp"
 
-#include <commctrl.h>
-
 namespace forms {
 namespace {
 
@@ -37,7 +35,7 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 
 ControlWindowStyle TLabel::WindowStyle() const {
-    return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    return {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
 }
 
 std::wstring TLabel::InitialWindowText() const {

@@ -6,11 +6,12 @@ namespace forms {
 
 // Stands for the application manifest that asks for version 6 of the common
 // controls (the visual styles); the manifest itself is a resource of the
-// program. Creating one makes sure the common controls are initialised.
+// program. With it, the system itself loads the common controls that draw the
+// standard window classes, so the component has nothing to do at run time.
 class TXPManifest : public TComponent {
 public:
     static constexpr std::string_view ClassName = "TXPManifest";
-    explicit TXPManifest(std::string name);
+    using TComponent::TComponent;
 };
 
 }  // namespace forms

@@ -25,10 +25,11 @@ ensure_packages() {
     fi
 }
 
-# What building and testing every preset needs.
+# What building and testing every preset needs: the posix compilers for the
+# tests (GoogleTest), the i686 win32 ones for the released program.
 BUILD_PACKAGES=(
     cmake make g++ googletest file
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )
 # What running the Windows program here needs; locales makes the Russian
@@ -39,5 +40,6 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
 PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck jq)
-# What the benchmarks need besides building (scripts/bench).
-BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks need besides building (scripts/bench): the released
+# program's 64-bit twin is built with the x86-64 win32 compilers.
+BENCH_PACKAGES=(libbenchmark-dev g++-mingw-w64-x86-64-win32)

@@ -11,6 +11,7 @@
 
 using requirements::LegendText;
 using requirements::LevelCount;
+using requirements::LevelIndexError;
 using requirements::LevelKeys;
 using requirements::RequirementText;
 using requirements::RequirementTexts;
@@ -146,6 +147,6 @@ TEST(RequirementTable, LegendIsFourWindows1251Lines) {
 
 TEST(RequirementTable, IndexOutsideTheTableThrows) {
     for (const int index : {-1, 12, 1000, INT32_MIN}) {
-        EXPECT_THROW((void)RequirementText(index), std::out_of_range) << index;
+        EXPECT_THROW((void)RequirementText(index), LevelIndexError) << index;
     }
 }

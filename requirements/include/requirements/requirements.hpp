@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <string_view>
 
 namespace requirements {
@@ -13,7 +14,9 @@ namespace requirements {
 inline constexpr std::size_t LevelCount = 12;
 
 // "1" to "12": the key at index i is level i + 1.
-extern const std::array<std::string_view, LevelCount> LevelKeys;
+inline constexpr std::array<std::string_view, LevelCount> LevelKeys = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+};
 
 // For each level, four lines: level-1 stones, level-5 stones, price made from
 // level-1 stones, price made from level-5 stones; "?" where none applies.
@@ -26,8 +29,16 @@ extern const std::string_view LegendText;
 // or -1 when it equals none. Nothing is trimmed or parsed.
 [[nodiscard]] int FindLevel(std::string_view typed) noexcept;
 
+// What RequirementText throws for an index that FindLevel never returns. It
+// holds no text of its own, so throwing it needs no allocation and brings
+// none of the standard exception classes' string machinery into the program.
+class LevelIndexError : public std::exception {
+public:
+    [[nodiscard]] const char* what() const noexcept override;
+};
+
 // The requirement text of a level index from FindLevel; any other index throws
-// std::out_of_range.
+// LevelIndexError (or, built without exceptions, aborts).
 [[nodiscard]] std::string_view RequirementText(int index);
 
 }  // namespace requirements

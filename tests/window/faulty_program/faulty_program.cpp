@@ -1,0 +1,52 @@
+// A program built like Project1 whose click handlers fail: "Throw" throws an
+// exception of the program's own, "Library fault" asks the C++ library for a
+// string longer than it can make. The window tests start it, press a button
+// and check that the fault is reported and the program ends.
+#include "application.hpp"
+#include "button.hpp"
+#include "form.hpp"
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class TFaultyForm : public forms::TForm {
+public:
+    forms::TButton* Button1 = nullptr;
+    forms::TButton* Button2 = nullptr;
+
+    TFaultyForm() : TForm("TFaultyForm") {
+        Publish("Button1", Button1);
+        Publish("Button2", Button2);
+        PublishHandler("Button1Click", &TFaultyForm::Button1Click);
+        PublishHandler("Button2Click", &TFaultyForm::Button2Click);
+    }
+
+    // Handlers are published as methods, as the form's handlers always are.
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+    void Button1Click(forms::TObject* /*Sender*/) {
+#if __cpp_exceptions
+        throw std::runtime_error("the Throw button's handler failed");
+#endif
+    }
+
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+    void Button2Click(forms::TObject* /*Sender*/) {
+        std::string text;
+        text.reserve(text.max_size() + 1);
+    }
+};
+
+TFaultyForm* FaultyForm = nullptr;
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+    forms::Application.Initialize();
+    forms::Application.CreateForm(FaultyForm);
+    return forms::Application.Run();
+}
