@@ -6,12 +6,13 @@ namespace forms {
 
 // Stands for the application manifest that asks for version 6 of the common
 // controls (the visual styles); the manifest itself is a resource of the
-// program. With it, the system itself loads the common controls that draw the
-// standard window classes, so the component has nothing to do at run time.
+// program. Newer systems load those controls for the standard window classes
+// from the manifest alone, but Windows XP draws them only when the program
+// itself loads COMCTL32, so the component does that when it is created.
 class TXPManifest : public TComponent {
 public:
     static constexpr std::string_view ClassName = "TXPManifest";
-    using TComponent::TComponent;
+    explicit TXPManifest(std::string name);
 };
 
 }  // namespace forms

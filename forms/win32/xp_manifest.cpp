@@ -1,0 +1,13 @@
+#include "xp_manifest.hpp"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace forms {
+
+TXPManifest::TXPManifest(std::string name) : TComponent(std::move(name)) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+}  // namespace forms
