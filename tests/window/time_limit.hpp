@@ -1,9 +1,10 @@
 #pragma once
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
+#include <string_view>
 
 // How long a wait on the system may take before a test gives up. The limits
 // are set for Wine on the host; an emulated machine runs the same steps many
@@ -15,8 +16,10 @@ inline int TimeScale() {
         if (setting == nullptr || *setting == '\0') {
             return 1;
         }
-        const int value = std::atoi(setting);
-        if (value < 1 || std::to_string(value) != setting) {
+        const std::string_view text(setting);
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || value < 1) {
             throw std::invalid_argument("TEST_TIME_SCALE must be a whole number of at least 1");
         }
         return value;
