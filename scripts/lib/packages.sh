@@ -40,3 +40,5 @@ ICON_PACKAGES=(librsvg2-bin icoutils)
 PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck jq)
 # What the benchmarks need besides building (scripts/bench).
 BENCH_PACKAGES=(libbenchmark-dev)
+# What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
+GUEST_HOST_PACKAGES=(debootstrap qemu-system-x86 qemu-utils e2fsprogs)
