@@ -43,3 +43,5 @@ PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck jq)
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(libbenchmark-dev g++-mingw-w64-x86-64-win32)
+# What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
+GUEST_HOST_PACKAGES=(debootstrap qemu-system-x86 qemu-utils e2fsprogs)

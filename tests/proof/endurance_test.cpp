@@ -9,16 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace proof {
 namespace {
 
-constexpr int cycles = 10000;
-constexpr int warmUpCycles = 1000;
+constexpr int defaultCycles = 10000;
 constexpr std::uint32_t seed = 20240611;
 // The heap may settle into a few more pages after the warm-up; a leak of one
 // object per cycle would pass this many bytes well before the end.
@@ -94,6 +97,23 @@ private:
     ShownState model_;
 };
 
+// The emulated 32-bit guest runs each command many times slower than Wine on
+// the host; ENDURANCE_CYCLES lets it run fewer. The counters are compared
+// from the end of the first tenth on.
+int CyclesToRun() {
+    const char* setting = std::getenv("ENDURANCE_CYCLES");
+    if (setting == nullptr || *setting == '\0') {
+        return defaultCycles;
+    }
+    const std::string_view text(setting);
+    int cycles = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cycles);
+    if (error != std::errc{} || end != text.data() + text.size() || cycles < 10) {
+        throw std::invalid_argument("ENDURANCE_CYCLES must be a number of at least 10");
+    }
+    return cycles;
+}
+
 // A counter that reads 0 for a live window is not counting: say so, and
 // watch the others.
 void expectFlat(const char* what, DWORD afterWarmUp, DWORD atEnd) {
@@ -105,6 +125,8 @@ void expectFlat(const char* what, DWORD afterWarmUp, DWORD atEnd) {
 }
 
 TEST(Endurance, RandomCommandsKeepTheStateAndNothingGrows) {
+    const int cycles = CyclesToRun();
+    const int warmUpCycles = cycles / 10;
     std::cout << "seed " << seed << ", " << cycles << " cycles" << std::endl;
     const Project1Process program;
     const MainWindow window = FindControls(program.MainWindow());

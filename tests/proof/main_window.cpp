@@ -1,6 +1,7 @@
 #include "main_window.hpp"
 
 #include "expected_texts.hpp"
+#include "time_limit.hpp"
 
 #include <stdexcept>
 #include <vector>
@@ -144,7 +145,7 @@ void Press(HWND button) {
 bool Answers(HWND window, std::chrono::milliseconds limit) {
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL,
-                               static_cast<UINT>(limit.count()), &result) != 0;
+                               static_cast<UINT>(TimeLimit(limit).count()), &result) != 0;
 }
 
 RECT PlaceInForm(HWND control, HWND form) {

@@ -1,12 +1,14 @@
 #include "waiting.hpp"
 
+#include "time_limit.hpp"
+
 #include <stdexcept>
 #include <thread>
 
 namespace proof {
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    const auto giveUp = std::chrono::steady_clock::now() + TimeLimit(limit);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             return false;

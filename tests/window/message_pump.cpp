@@ -1,10 +1,12 @@
 #include "message_pump.hpp"
 
+#include "time_limit.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr DWORD quietMilliseconds = 50;
+constexpr auto quietTime = std::chrono::milliseconds(50);
 constexpr auto longestSettling = std::chrono::seconds(3);
 
 // Timers do not count: a button under the mouse polls for the mouse leaving
@@ -30,7 +32,8 @@ void PumpMessages(HWND dialog) {
 }
 
 void PumpUntilQuiet(HWND dialog) {
-    const auto deadline = Clock::now() + longestSettling;
+    const auto deadline = Clock::now() + TimeLimit(longestSettling);
+    const auto quietMilliseconds = static_cast<DWORD>(TimeLimit(quietTime).count());
     PumpMessages(dialog);
     while (WaitForMessage(quietMilliseconds) && Clock::now() < deadline) {
         PumpMessages(dialog);
@@ -40,7 +43,7 @@ void PumpUntilQuiet(HWND dialog) {
 
 bool PumpUntil(HWND dialog, const std::function<bool()>& condition,
                std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
+    const auto deadline = Clock::now() + TimeLimit(timeout);
     for (;;) {
         PumpMessages(dialog);
         if (condition()) {

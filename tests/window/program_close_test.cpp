@@ -1,5 +1,6 @@
 #include "running_program.hpp"
 #include "this_program.hpp"
+#include "time_limit.hpp"
 #include "user_input.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + TimeLimit(timeout);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;

@@ -1,5 +1,7 @@
 #include "running_program.hpp"
 
+#include "time_limit.hpp"
+
 #include <string>
 #include <thread>
 
@@ -45,7 +47,7 @@ RunningProgram::RunningProgram(const std::filesystem::path& program) {
         process_ = {};
         return;
     }
-    WaitForInputIdle(process_.hProcess, 10000);
+    WaitForInputIdle(process_.hProcess, static_cast<DWORD>(TimeLimit(std::chrono::seconds(10)).count()));
 }
 
 RunningProgram::~RunningProgram() {
@@ -62,7 +64,7 @@ RunningProgram::~RunningProgram() {
 
 HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* caption,
                                    std::chrono::milliseconds timeout) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + TimeLimit(timeout);
     WindowSearch search{process_.dwProcessId, windowClass, caption, nullptr};
     while (Started()) {
         EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
@@ -76,7 +78,7 @@ HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* ca
 
 std::optional<DWORD> RunningProgram::WaitForExit(std::chrono::milliseconds timeout) const {
     if (!Started() ||
-        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeout.count())) !=
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(TimeLimit(timeout).count())) !=
             WAIT_OBJECT_0) {
         return std::nullopt;
     }

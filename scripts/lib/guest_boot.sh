@@ -1,0 +1,39 @@
+# One boot of the emulated 32-bit guest (scripts/lib/win32_guest.sh) for one
+# job. How it is booted is not part of the image's key: it changes nothing in
+# the image.
+GUEST_SMP="${GUEST_SMP:-2}"
+GUEST_MEMORY="${GUEST_MEMORY:-3072}"
+
+# Boots the guest once on DISK with the job in JOB_DIR (an executable "run"
+# and its files); what the job writes to out/ lands in OUT_DIR. The console
+# goes to LOG, which is kept.
+# Usage: boot_guest IMAGE_DIR DISK JOB_DIR OUT_DIR LOG LIMIT_SECONDS NAME
+boot_guest() {
+    local image_dir="$1" disk="$2" job_dir="$3" out_dir="$4" log="$5" limit="$6" name="$7"
+    local work format status=0
+    work="$(mktemp -d "${TMPDIR:-/tmp}/guest-boot.XXXXXX")"
+    tar -cf "$work/job.tar" -C "$job_dir" .
+    truncate -s 1G "$work/results.raw"
+    format=raw
+    [[ "$disk" == *.qcow2 ]] && format=qcow2
+    run_step "$name" "$limit" "$log" \
+        qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap \
+        -smp "$GUEST_SMP" -m "$GUEST_MEMORY" \
+        -display none -no-reboot -monitor none -serial stdio -nic none \
+        -kernel "$image_dir/vmlinuz" -initrd "$image_dir/initrd.img" \
+        -append "root=/dev/vda rw init=/sbin/guest-init console=ttyS0 quiet loglevel=3 panic=1" \
+        -drive "file=$disk,if=virtio,format=$format,cache=unsafe" \
+        -drive "file=$work/job.tar,if=virtio,format=raw,readonly=on" \
+        -drive "file=$work/results.raw,if=virtio,format=raw" || status=$?
+    mkdir -p "$out_dir"
+    if ! tar -xf "$work/results.raw" -C "$out_dir" 2>/dev/null; then
+        echo "error: the guest wrote no results; its console log: $log" >&2
+        status=1
+    fi
+    rm -rf "$work"
+    if [[ $status -eq 0 && "$(cat "$out_dir/status" 2>/dev/null)" != 0 ]]; then
+        status=1
+    fi
+    [[ $status -eq 0 ]] || echo "the guest's console log: $log" >&2
+    return "$status"
+}

@@ -1,0 +1,34 @@
+# The emulated 32-bit guest: a Debian system with 32-bit Wine, booted by
+# qemu's full-system emulation because this machine's kernel runs no 32-bit
+# code. Its image is built once from Debian packages and cached outside the
+# checkout under a key of everything it is built from; test runs boot a
+# copy-on-write overlay, so they never change it.
+# Needs: root (for debootstrap and its chroot), qemu-system-x86, qemu-utils.
+GUEST_SUITE="${GUEST_SUITE:-bookworm}"
+GUEST_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/stone-win32-guest"
+GUEST_PREFIX=/var/lib/wine32-prefix
+
+# Files the image is made from; a change to any of them makes a new image.
+_guest_image_sources() {
+    local root="$1"
+    echo "$root/scripts/guest/packages" "$root/scripts/guest/init" \
+        "$root/scripts/guest/make-prefix" "$root/scripts/lib/win32_guest.sh" \
+        "$root/scripts/lib/debian_mirror.sh" \
+        "$root/scripts/win32-guest-image"
+    [[ -f "$root/scripts/wine-fonts" ]] && echo "$root/scripts/wine-fonts"
+    return 0
+}
+
+# Prints the key of the image that ROOT's scripts build from MIRROR.
+guest_image_key() {
+    local root="$1" mirror="$2"
+    {
+        echo "$GUEST_SUITE $mirror"
+        # shellcheck disable=SC2046
+        sha256sum $(_guest_image_sources "$root") | sed "s|  $root/|  |"
+    } | sha256sum | cut -c 1-16
+}
+
+guest_packages() {
+    grep -v -e '^#' -e '^[[:space:]]*$' "$1/scripts/guest/packages" | tr '\n' ' '
+}
