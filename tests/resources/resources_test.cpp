@@ -236,14 +236,20 @@ TEST_F(ProgramResourcesTest, ManifestDependsOnVersion6OfTheCommonControls) {
 
 // The loader's own reading: a manifest it rejects, or a dependency it cannot
 // find, makes the program fail to start.
-TEST_F(ProgramResourcesTest, SystemBuildsAnActivationContextFromTheManifest) {
+// The activation context the loader makes from the program's manifest, or
+// INVALID_HANDLE_VALUE with the error in GetLastError.
+HANDLE ProgramActivationContext() {
     const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
     ACTCTXW request{};
     request.cbSize = sizeof request;
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
     request.lpSource = program.c_str();
     request.lpResourceName = manifestId;
-    const HANDLE context = CreateActCtxW(&request);
+    return CreateActCtxW(&request);
+}
+
+TEST_F(ProgramResourcesTest, SystemBuildsAnActivationContextFromTheManifest) {
+    const HANDLE context = ProgramActivationContext();
     ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
     ReleaseActCtx(context);
 }
@@ -273,13 +279,7 @@ TEST_F(ProgramResourcesTest, ManifestDeclaresTheProgramSystemDpiAware) {
 }
 
 TEST_F(ProgramResourcesTest, SystemReadsTheDpiAwareSettingFromTheManifest) {
-    const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
-    ACTCTXW request{};
-    request.cbSize = sizeof request;
-    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    request.lpSource = program.c_str();
-    request.lpResourceName = manifestId;
-    const HANDLE context = CreateActCtxW(&request);
+    const HANDLE context = ProgramActivationContext();
     ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
     std::wstring value(64, L'\0');
     SIZE_T written = 0;
