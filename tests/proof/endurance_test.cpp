@@ -5,16 +5,14 @@
 #include "main_window.hpp"
 #include "process_counters.hpp"
 #include "project1_process.hpp"
+#include "time_limit.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -101,17 +99,7 @@ private:
 // the host; ENDURANCE_CYCLES lets it run fewer. The counters are compared
 // from the end of the first tenth on.
 int CyclesToRun() {
-    const char* setting = std::getenv("ENDURANCE_CYCLES");
-    if (setting == nullptr || *setting == '\0') {
-        return defaultCycles;
-    }
-    const std::string_view text(setting);
-    int cycles = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cycles);
-    if (error != std::errc{} || end != text.data() + text.size() || cycles < 10) {
-        throw std::invalid_argument("ENDURANCE_CYCLES must be a number of at least 10");
-    }
-    return cycles;
+    return WholeNumberSetting("ENDURANCE_CYCLES", defaultCycles, 10);
 }
 
 // A counter that reads 0 for a live window is not counting: say so, and

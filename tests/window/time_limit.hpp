@@ -4,26 +4,32 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+// A whole number of at least LEAST from the environment variable NAME, or
+// FALLBACK when it is unset or empty; anything else stops the test run.
+inline int WholeNumberSetting(const char* name, int fallback, int least) {
+    const char* setting = std::getenv(name);
+    if (setting == nullptr || *setting == '\0') {
+        return fallback;
+    }
+    const std::string_view text(setting);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < least) {
+        throw std::invalid_argument(std::string(name) + " must be a whole number of at least " +
+                                    std::to_string(least));
+    }
+    return value;
+}
 
 // How long a wait on the system may take before a test gives up. The limits
 // are set for Wine on the host; an emulated machine runs the same steps many
 // times slower, and TEST_TIME_SCALE (a whole number, 1 when unset) stretches
 // every limit by that factor instead of each test guessing its own.
 inline int TimeScale() {
-    static const int scale = [] {
-        const char* setting = std::getenv("TEST_TIME_SCALE");
-        if (setting == nullptr || *setting == '\0') {
-            return 1;
-        }
-        const std::string_view text(setting);
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc{} || end != text.data() + text.size() || value < 1) {
-            throw std::invalid_argument("TEST_TIME_SCALE must be a whole number of at least 1");
-        }
-        return value;
-    }();
+    static const int scale = WholeNumberSetting("TEST_TIME_SCALE", 1, 1);
     return scale;
 }
 
