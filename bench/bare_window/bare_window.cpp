@@ -11,9 +11,12 @@
 //   BARE_WITH_CXX_RUNTIME  the texts held in the C++ library's strings, with
 //                          its start and exceptions linked in
 //   BARE_WITH_DESCRIPTION  the main form's stored description read and checked
+#include "oracle/main_form.hpp"
+
 #include <windows.h>
 
 #include <array>
+#include <string_view>
 
 #if defined(BARE_WITH_COMCTL32)
 #include <commctrl.h>
@@ -29,39 +32,41 @@
 
 namespace {
 
-constexpr int ClientWidth = 223;
-constexpr int ClientHeight = 198;
-
-struct Control {
-    const wchar_t* className;
-    const wchar_t* text;
-    DWORD style;
-    int left, top, width, height;
-};
+constexpr const oracle::Window& design = oracle::MainWindow;
+constexpr const std::array<oracle::Control, 10>& controls = oracle::Controls;
 
 constexpr DWORD EditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
 
-const std::array<Control, 10> controls = {{
-    {L"EDIT", L"Введите уровень камня", EditStyle, 8, 8, 129, 21},
-    {L"BUTTON", L"Посчитать", ButtonStyle, 144, 8, 65, 41},
-    {L"BUTTON", L"Очистить", ButtonStyle, 8, 32, 129, 17},
-    {L"STATIC", L"Необходимо для изготовления:", LabelStyle, 0, 64, 160, 13},
-    {L"BUTTON", L"Показать ", ButtonStyle, 8, 80, 65, 17},
-    {L"BUTTON", L"Скрыть", ButtonStyle, 72, 80, 65, 17},
-    {L"STATIC", L"", LabelStyle, 8, 96, 129, 57},
-    {L"STATIC", L"", LabelStyle, 152, 96, 65, 57},
-    {L"STATIC", L"Mirvot ®", LabelStyle, 0, 184, 38, 13},
-    {L"STATIC", L"ICQ#: 000000000  ", LabelStyle, 136, 184, 91, 13},
-}};
+// The system's control that draws each class of the design.
+struct SystemControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+constexpr SystemControl systemControlOf(std::string_view designClass) {
+    if (designClass == "TEdit") {
+        return {L"EDIT", EditStyle, WS_EX_CLIENTEDGE};
+    }
+    if (designClass == "TButton") {
+        return {L"BUTTON", ButtonStyle, 0};
+    }
+    return {L"STATIC", LabelStyle, 0};
+}
+
+// The oracle's wide texts are literals, so each ends in a null.
+const wchar_t* terminated(std::wstring_view literal) {
+    return literal.data();
+}
 
 #if defined(BARE_WITH_CXX_RUNTIME)
 // Made before wWinMain, as the real program's static objects are.
 const std::vector<std::wstring> texts = [] {
     std::vector<std::wstring> all;
-    for (const Control& control : controls) {
-        all.emplace_back(control.text);
+    for (const oracle::Control& control : controls) {
+        all.emplace_back(control.text.wide);
     }
     return all;
 }();
@@ -71,7 +76,7 @@ const wchar_t* textOf(std::size_t index) {
 #if defined(BARE_WITH_CXX_RUNTIME)
     return texts.at(index).c_str();
 #else
-    return controls[index].text;
+    return terminated(controls[index].text.wide);
 #endif
 }
 
@@ -108,30 +113,30 @@ HWND createMainWindow(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, ClientWidth, ClientHeight};
+    RECT frame{0, 0, design.clientWidth, design.clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    return CreateWindowExW(0, windowClass.lpszClassName, L"Velbrin v2.1", style, 272, 426,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                           instance, nullptr);
+    return CreateWindowExW(0, windowClass.lpszClassName, terminated(design.caption.wide), style,
+                           design.left, design.top, frame.right - frame.left,
+                           frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
 }
 
 void createControls(HWND window, HINSTANCE instance) {
 #if defined(BARE_WITH_FONT)
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH, L"MS Sans Serif");
+    HFONT font = CreateFontW(design.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH, terminated(design.fontName.wide));
 #endif
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& control = controls[i];
-        const DWORD exStyle = control.style == EditStyle ? WS_EX_CLIENTEDGE : 0;
-        HWND child = CreateWindowExW(exStyle, control.className, textOf(i), control.style,
+        const oracle::Control& control = controls[i];
+        const SystemControl kind = systemControlOf(control.className);
+        HWND child = CreateWindowExW(kind.exStyle, kind.className, textOf(i), kind.style,
                                      control.left, control.top, control.width, control.height,
                                      window, nullptr, instance, nullptr);
 #if defined(BARE_WITH_FONT)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 #endif
 #if defined(BARE_WITH_COMCTL32)
-        if (control.style == EditStyle) {
+        if (kind.style == EditStyle) {
             SetWindowSubclass(child, selectAllOnFocus, 0, 0);
         }
 #endif

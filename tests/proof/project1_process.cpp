@@ -1,7 +1,7 @@
 #include "project1_process.hpp"
 
-#include "expected_texts.hpp"
-#include "this_program.hpp"
+#include "oracle/main_form.hpp"
+#include "test_support/program_folder.hpp"
 
 #include <tlhelp32.h>
 
@@ -11,6 +11,8 @@
 
 namespace proof {
 namespace {
+
+using namespace support;
 
 struct WindowCount {
     DWORD processId;
@@ -39,17 +41,11 @@ Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.e
     if (!program_.Started()) {
         throw std::runtime_error("Project1.exe did not start");
     }
-    mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(text::Caption).c_str(),
+    mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
                                          std::chrono::seconds(20));
     if (mainWindow_ == nullptr) {
         throw std::runtime_error("Project1.exe showed no main window");
     }
-}
-
-DWORD Project1Process::ProcessId() const {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(mainWindow_, &processId);
-    return processId;
 }
 
 int WindowCountOf(DWORD processId) {

@@ -2,6 +2,7 @@
 #include "icon_group.hpp"
 #include "manifest_elements.hpp"
 #include "program_resources.hpp"
+#include "test_support/program_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,8 +28,13 @@ const WORD russian = static_cast<WORD>(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT)
 const WORD neutral = static_cast<WORD>(MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
 const LPCWSTR manifestId = MAKEINTRESOURCEW(1);
 
+// The program under test, beside this test program.
+std::filesystem::path Project1() {
+    return support::ThisProgramsFolder() / L"Project1.exe";
+}
+
 const ProgramResources& Program() {
-    static const ProgramResources program(ProgramBesideThisOne(L"Project1.exe"));
+    static const ProgramResources program(Project1());
     return program;
 }
 
@@ -38,7 +45,7 @@ std::string_view AsText(std::span<const std::byte> bytes) {
 class ProgramResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Program().loaded()) << ProgramBesideThisOne(L"Project1.exe").string();
+        ASSERT_TRUE(Program().loaded()) << Project1().string();
     }
 };
 
@@ -239,7 +246,7 @@ TEST_F(ProgramResourcesTest, ManifestDependsOnVersion6OfTheCommonControls) {
 // The activation context the loader makes from the program's manifest, or
 // INVALID_HANDLE_VALUE with the error in GetLastError.
 HANDLE ProgramActivationContext() {
-    const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+    const std::wstring program = Project1().wstring();
     ACTCTXW request{};
     request.cbSize = sizeof request;
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
@@ -296,7 +303,7 @@ TEST_F(ProgramResourcesTest, SystemReadsTheDpiAwareSettingFromTheManifest) {
 class ProgramVersionTest : public testing::Test {
 protected:
     void SetUp() override {
-        const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+        const std::wstring program = Project1().wstring();
         DWORD ignored = 0;
         const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
         ASSERT_NE(size, 0U) << "no version resource, error " << GetLastError();

@@ -1,12 +1,5 @@
 #include "window_state.hpp"
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
-
 EditSelection SelectionOf(HWND edit) {
     EditSelection selection{};
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
