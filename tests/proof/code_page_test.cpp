@@ -4,9 +4,9 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
+#include "project1_process.hpp"
 #include "test_support/main_window.hpp"
 #include "test_support/window_text.hpp"
-#include "project1_process.hpp"
 
 #include <gtest/gtest.h>
 

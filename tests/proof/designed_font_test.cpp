@@ -7,10 +7,10 @@
 
 #include "inside_look.hpp"
 #include "oracle/main_form.hpp"
+#include "project1_process.hpp"
 #include "test_support/main_window.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
-#include "project1_process.hpp"
 
 #include <gtest/gtest.h>
 

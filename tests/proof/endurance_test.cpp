@@ -3,11 +3,11 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "test_support/main_window.hpp"
-#include "test_support/window_text.hpp"
 #include "process_counters.hpp"
 #include "project1_process.hpp"
+#include "test_support/main_window.hpp"
 #include "test_support/time_limit.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "test_support/main_window.hpp"
-#include "test_support/window_text.hpp"
 #include "project1_process.hpp"
+#include "test_support/main_window.hpp"
 #include "test_support/user_input.hpp"
 #include "test_support/waiting.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 

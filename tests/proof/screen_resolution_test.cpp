@@ -3,12 +3,12 @@
 // font has. Wine's LogPixels sets the resolution; run-at-resolution sets it
 // in a prefix of its own and names it in WINE_RUN_LOGPIXELS.
 
-#include "test_support/main_window.hpp"
-#include "test_support/window_controls.hpp"
-#include "test_support/window_text.hpp"
 #include "oracle/main_form.hpp"
 #include "project1_process.hpp"
+#include "test_support/main_window.hpp"
 #include "test_support/screenshot.hpp"
+#include "test_support/window_controls.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,6 @@ private:
     int height_;
     HFONT font_;
 };
-
 
 TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     const int pixelsPerInch = expectedPixelsPerInch();

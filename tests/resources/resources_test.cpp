@@ -1,6 +1,7 @@
 #include "assembly_identities.hpp"
 #include "icon_group.hpp"
 #include "manifest_elements.hpp"
+#include "oracle/main_form.hpp"
 #include "program_resources.hpp"
 #include "test_support/program_folder.hpp"
 
@@ -389,15 +390,9 @@ TEST_F(ProgramResourcesTest, FormDescriptionIsWindows1251Text) {
     const auto description = Program().find(RT_RCDATA, L"TFORM1", neutral);
     ASSERT_TRUE(description);
     const std::string_view text = AsText(*description);
-    // The edit box's first text, "Введите уровень камня".
-    constexpr std::string_view promptIn1251 =
-        "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
-    constexpr std::string_view promptInUtf8 =
-        "\xD0\x92\xD0\xB2\xD0\xB5\xD0\xB4\xD0\xB8\xD1\x82\xD0\xB5 "
-        "\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C "
-        "\xD0\xBA\xD0\xB0\xD0\xBC\xD0\xBD\xD1\x8F";
-    EXPECT_NE(text.find(promptIn1251), std::string_view::npos);
-    EXPECT_EQ(text.find(promptInUtf8), std::string_view::npos);
+    // The edit box's first text, in that code page and not in the layout file's UTF-8.
+    EXPECT_NE(text.find(oracle::PromptIn1251), std::string_view::npos);
+    EXPECT_EQ(text.find(oracle::Prompt.utf8), std::string_view::npos);
 }
 
 }  // namespace

@@ -84,24 +84,24 @@ bool RunningProgram::HasExited() const {
 
 HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* caption,
                                    std::chrono::milliseconds timeout) const {
-    HWND found = nullptr;
-    const auto wanted = [&](HWND window) { return HasClassAndCaption(window, windowClass, caption); };
-    (void)WaitUntil(
-        [&] {
-            found = VisibleWindowOf(process_.dwProcessId, wanted);
-            return found != nullptr || HasExited();
-        },
-        timeout, windowPolling);
-    return found;
+    return WaitForWindowWhere(
+        [&](HWND window) { return HasClassAndCaption(window, windowClass, caption); }, timeout,
+        windowPolling);
 }
 
 HWND RunningProgram::WaitForMainWindow(std::chrono::milliseconds timeout,
                                        std::chrono::milliseconds pollEvery) const {
+    return WaitForWindowWhere(
+        [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; }, timeout, pollEvery);
+}
+
+HWND RunningProgram::WaitForWindowWhere(const std::function<bool(HWND)>& wanted,
+                                        std::chrono::milliseconds timeout,
+                                        std::chrono::milliseconds pollEvery) const {
     HWND found = nullptr;
-    const auto unowned = [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; };
     (void)WaitUntil(
         [&] {
-            found = VisibleWindowOf(process_.dwProcessId, unowned);
+            found = VisibleWindowOf(process_.dwProcessId, wanted);
             return found != nullptr || HasExited();
         },
         timeout, pollEvery);

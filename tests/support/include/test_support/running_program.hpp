@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace support {
@@ -45,6 +46,10 @@ public:
     [[nodiscard]] std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout) const;
 
 private:
+    [[nodiscard]] HWND WaitForWindowWhere(const std::function<bool(HWND)>& wanted,
+                                          std::chrono::milliseconds timeout,
+                                          std::chrono::milliseconds pollEvery) const;
+
     PROCESS_INFORMATION process_{};
     DWORD startError_ = ERROR_SUCCESS;
 };

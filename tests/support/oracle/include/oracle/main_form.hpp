@@ -34,6 +34,11 @@ inline constexpr Text Maker = ORACLE_TEXT("Mirvot ®");
 inline constexpr Text Contact = ORACLE_TEXT("ICQ#: 00000000  ");
 inline constexpr Text NoText = ORACLE_TEXT("");
 
+// The prompt as the stored description holds it and the level lookup gets
+// it from the edit: Windows-1251 bytes, one a letter.
+inline constexpr std::string_view PromptIn1251 =
+    "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
+
 // What each of the four lines of a level's values stands for.
 inline constexpr std::array<Text, 4> LegendLines = {
     ORACLE_TEXT("Камни 1ого ур"),
