@@ -16,7 +16,7 @@
 #include <windows.h>
 
 #include <array>
-#include <string_view>
+#include <cstddef>
 
 #if defined(BARE_WITH_COMCTL32)
 #include <commctrl.h>
@@ -32,41 +32,58 @@
 
 namespace {
 
-constexpr const oracle::Window& design = oracle::MainWindow;
-constexpr const std::array<oracle::Control, 10>& controls = oracle::Controls;
-
 constexpr DWORD EditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
 
-// The system's control that draws each class of the design.
-struct SystemControl {
+// A control as the system makes it. The oracle's wide texts are literals, so
+// each ends in a null.
+struct Control {
     const wchar_t* className;
+    const wchar_t* text;
     DWORD style;
     DWORD exStyle;
+    int left, top, width, height;
 };
 
-constexpr SystemControl systemControlOf(std::string_view designClass) {
-    if (designClass == "TEdit") {
-        return {L"EDIT", EditStyle, WS_EX_CLIENTEDGE};
+constexpr Control systemControlOf(const oracle::Control& design) {
+    Control control{L"STATIC", design.text.wide.data(), LabelStyle, 0,
+                    design.left, design.top, design.width, design.height};
+    if (design.className == "TEdit") {
+        control.className = L"EDIT";
+        control.style = EditStyle;
+        control.exStyle = WS_EX_CLIENTEDGE;
+    } else if (design.className == "TButton") {
+        control.className = L"BUTTON";
+        control.style = ButtonStyle;
     }
-    if (designClass == "TButton") {
-        return {L"BUTTON", ButtonStyle, 0};
-    }
-    return {L"STATIC", LabelStyle, 0};
+    return control;
 }
 
-// The oracle's wide texts are literals, so each ends in a null.
-const wchar_t* terminated(std::wstring_view literal) {
-    return literal.data();
-}
+// Taken from the oracle as the program compiles, so that the floor holds
+// only what it shows, as a hand-written table would.
+constexpr std::array<Control, oracle::Controls.size()> controls = [] {
+    std::array<Control, oracle::Controls.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = systemControlOf(oracle::Controls[i]);
+    }
+    return all;
+}();
+
+constexpr const wchar_t* caption = oracle::MainWindow.caption.wide.data();
+constexpr const wchar_t* fontName = oracle::MainWindow.fontName.wide.data();
+constexpr int clientWidth = oracle::MainWindow.clientWidth;
+constexpr int clientHeight = oracle::MainWindow.clientHeight;
+constexpr int left = oracle::MainWindow.left;
+constexpr int top = oracle::MainWindow.top;
+constexpr int fontHeight = oracle::MainWindow.fontHeight;
 
 #if defined(BARE_WITH_CXX_RUNTIME)
 // Made before wWinMain, as the real program's static objects are.
 const std::vector<std::wstring> texts = [] {
     std::vector<std::wstring> all;
-    for (const oracle::Control& control : controls) {
-        all.emplace_back(control.text.wide);
+    for (const Control& control : controls) {
+        all.emplace_back(control.text);
     }
     return all;
 }();
@@ -76,7 +93,7 @@ const wchar_t* textOf(std::size_t index) {
 #if defined(BARE_WITH_CXX_RUNTIME)
     return texts.at(index).c_str();
 #else
-    return terminated(controls[index].text.wide);
+    return controls[index].text;
 #endif
 }
 
@@ -113,30 +130,29 @@ HWND createMainWindow(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, design.clientWidth, design.clientHeight};
+    RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    return CreateWindowExW(0, windowClass.lpszClassName, terminated(design.caption.wide), style,
-                           design.left, design.top, frame.right - frame.left,
-                           frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(0, windowClass.lpszClassName, caption, style, left, top,
+                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                           instance, nullptr);
 }
 
 void createControls(HWND window, HINSTANCE instance) {
 #if defined(BARE_WITH_FONT)
-    HFONT font = CreateFontW(design.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH, terminated(design.fontName.wide));
+    HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH, fontName);
 #endif
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const oracle::Control& control = controls[i];
-        const SystemControl kind = systemControlOf(control.className);
-        HWND child = CreateWindowExW(kind.exStyle, kind.className, textOf(i), kind.style,
+        const Control& control = controls[i];
+        HWND child = CreateWindowExW(control.exStyle, control.className, textOf(i), control.style,
                                      control.left, control.top, control.width, control.height,
                                      window, nullptr, instance, nullptr);
 #if defined(BARE_WITH_FONT)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 #endif
 #if defined(BARE_WITH_COMCTL32)
-        if (kind.style == EditStyle) {
+        if (control.style == EditStyle) {
             SetWindowSubclass(child, selectAllOnFocus, 0, 0);
         }
 #endif
