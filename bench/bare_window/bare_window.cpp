@@ -71,12 +71,10 @@ constexpr std::array<Control, oracle::Controls.size()> controls = [] {
 }();
 
 constexpr const wchar_t* caption = oracle::MainWindow.caption.wide.data();
-constexpr const wchar_t* fontName = oracle::MainWindow.fontName.wide.data();
 constexpr int clientWidth = oracle::MainWindow.clientWidth;
 constexpr int clientHeight = oracle::MainWindow.clientHeight;
 constexpr int left = oracle::MainWindow.left;
 constexpr int top = oracle::MainWindow.top;
-constexpr int fontHeight = oracle::MainWindow.fontHeight;
 
 #if defined(BARE_WITH_CXX_RUNTIME)
 // Made before wWinMain, as the real program's static objects are.
@@ -139,9 +137,10 @@ HWND createMainWindow(HINSTANCE instance) {
 
 void createControls(HWND window, HINSTANCE instance) {
 #if defined(BARE_WITH_FONT)
-    HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH, fontName);
+    HFONT font = CreateFontW(oracle::MainWindow.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH,
+                             oracle::MainWindow.fontName.wide.data());
 #endif
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];

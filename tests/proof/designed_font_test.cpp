@@ -26,7 +26,8 @@ using namespace support;
 constexpr std::wstring_view designedFace = oracle::MainWindow.fontName.wide;
 
 bool isLabel(const NamedControl& named) {
-    return oracle::ControlNamed(named.name).className == "TLabel";
+    const oracle::Control* const designed = oracle::ControlNamed(named.name);
+    return designed != nullptr && designed->className == "TLabel";
 }
 
 void showLevel12WithTheLegend(const MainWindow& window) {

@@ -101,7 +101,9 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     ASSERT_EQ(NamedControls.size(), oracle::Controls.size());
     for (const NamedControl& found : NamedControls) {
         SCOPED_TRACE(std::string(found.name));
-        const oracle::Control& design = oracle::ControlNamed(found.name);
+        const oracle::Control* const designed = oracle::ControlNamed(found.name);
+        ASSERT_NE(designed, nullptr) << "the design has no such control";
+        const oracle::Control& design = *designed;
         const HWND control = window.*found.control;
         const RECT place = PlaceInParent(control, window.form);
         EXPECT_NEAR(place.left, scaled(design.left), 1);

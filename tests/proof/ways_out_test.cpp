@@ -137,7 +137,8 @@ class WaysOut : public testing::TestWithParam<WayOut> {};
 TEST_P(WaysOut, EndTheProgramWithExitCodeZero) {
     const Project1Process program;
     ASSERT_TRUE(Answers(program.MainWindow()));
-    GetParam().close(program);
+    const WayOut& way = GetParam();
+    way.close(program);
     const std::optional<DWORD> exitCode = program.Program().WaitForExit(5s);
     ASSERT_TRUE(exitCode.has_value()) << "the program is still running";
     EXPECT_EQ(*exitCode, 0U);

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,11 +43,9 @@ std::optional<std::uint64_t> number(const std::string& value) {
 
 // The four values and the three two-byte separators between them.
 std::size_t joinedLength(const oracle::Level& level) {
-    std::size_t length = 2 * (level.values.size() - 1);
-    for (const std::string_view value : level.values) {
-        length += value.size();
-    }
-    return length;
+    return std::accumulate(level.values.begin(), level.values.end(),
+                           2 * (level.values.size() - 1),
+                           [](std::size_t sum, std::string_view value) { return sum + value.size(); });
 }
 
 // Decodes the Windows-1251 letters the legend uses (Cyrillic А..я) to UTF-8.

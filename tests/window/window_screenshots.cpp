@@ -27,6 +27,8 @@ using namespace support;
 // The program draws what a click changed once its queue is empty, some time
 // after the click's handler has returned.
 constexpr auto drawingTime = 250ms;
+constexpr auto startLimit = std::chrono::seconds(20);
+constexpr auto exitLimit = std::chrono::seconds(10);
 
 void Save(HWND form, const char* name) {
     if (!Answers(form)) {
@@ -48,7 +50,7 @@ void Calculate(const MainWindow& window, const wchar_t* level) {
 void TakePictures() {
     const RunningProgram program(ThisProgramsFolder() / "Project1.exe");
     const HWND form =
-        program.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(), 20s);
+        program.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(), startLimit);
     if (form == nullptr) {
         throw std::runtime_error("Project1.exe showed no main window");
     }
@@ -63,7 +65,7 @@ void TakePictures() {
     Calculate(window, L"12");
     Save(form, "level12.png");
     PostMessageW(form, WM_CLOSE, 0, 0);
-    if (program.WaitForExit(10s) != 0U) {
+    if (program.WaitForExit(exitLimit) != 0U) {
         throw std::runtime_error("Project1.exe did not end cleanly when closed");
     }
 }

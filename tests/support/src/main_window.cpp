@@ -4,6 +4,7 @@
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,10 +19,10 @@ struct Child {
 };
 
 std::vector<Child> ChildrenWithTexts(HWND form) {
-    std::vector<Child> children;
-    for (HWND child : ChildrenOf(form)) {
-        children.push_back({child, TextOf(child)});
-    }
+    const std::vector<HWND> windows = ChildrenOf(form);
+    std::vector<Child> children(windows.size());
+    std::ranges::transform(windows, children.begin(),
+                           [](HWND child) { return Child{child, TextOf(child)}; });
     return children;
 }
 

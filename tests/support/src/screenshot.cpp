@@ -135,7 +135,7 @@ std::string SaveWindowAsPng(HWND window, const std::filesystem::path& file) {
 }
 
 std::filesystem::path ScreenshotsFolder() {
-    const std::filesystem::path folder = ThisProgramsFolder().parent_path() / "screenshots";
+    std::filesystem::path folder = ThisProgramsFolder().parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -6,6 +6,7 @@
 // difference. Plain data that every platform compiles, and that a plain Win32
 // program can put on the screen as it is.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -126,14 +127,10 @@ inline constexpr std::array<Control, 10> Controls = {{
     {"Label3", "TLabel", 136, 184, 91, 13, "Caption", Contact, NoTabStop, ""},
 }};
 
-// The control of that name; a name that is none of them runs past the end,
-// which at() reports.
-[[nodiscard]] inline const Control& ControlNamed(std::string_view name) {
-    std::size_t index = 0;
-    while (index < Controls.size() && Controls[index].name != name) {
-        ++index;
-    }
-    return Controls.at(index);
+// The control of that name, or nullptr when none is called so.
+[[nodiscard]] constexpr const Control* ControlNamed(std::string_view name) {
+    const auto* found = std::ranges::find(Controls, name, &Control::name);
+    return found == Controls.end() ? nullptr : found;
 }
 
 // Labels take the size of their text; their width and height above are the
