@@ -2,40 +2,20 @@
 
 #include "oracle/main_form.hpp"
 #include "test_support/program_folder.hpp"
+#include "test_support/window_controls.hpp"
 
 #include <tlhelp32.h>
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace proof {
-namespace {
 
-using namespace support;
-
-struct WindowCount {
-    DWORD processId;
-    int count;
-};
-
-BOOL CALLBACK countChild(HWND /*window*/, LPARAM tally) {
-    ++reinterpret_cast<WindowCount*>(tally)->count;
-    return TRUE;
-}
-
-BOOL CALLBACK countOwnWindows(HWND window, LPARAM tallyParameter) {
-    auto& tally = *reinterpret_cast<WindowCount*>(tallyParameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == tally.processId) {
-        ++tally.count;
-        EnumChildWindows(window, countChild, tallyParameter);
-    }
-    return TRUE;
-}
-
-}  // namespace
+using support::ChildrenOf;
+using support::ThisProgramsFolder;
+using support::TopLevelWindowsOf;
 
 Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.exe") {
     if (!program_.Started()) {
@@ -49,9 +29,11 @@ Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.e
 }
 
 int WindowCountOf(DWORD processId) {
-    WindowCount tally{processId, 0};
-    EnumWindows(countOwnWindows, reinterpret_cast<LPARAM>(&tally));
-    return tally.count;
+    std::size_t count = 0;
+    for (HWND window : TopLevelWindowsOf(processId)) {
+        count += 1 + ChildrenOf(window).size();
+    }
+    return static_cast<int>(count);
 }
 
 bool AnyProcessNamed(std::wstring_view fileName) {

@@ -7,6 +7,7 @@
 #include "project1_process.hpp"
 #include "test_support/main_window.hpp"
 #include "test_support/screenshot.hpp"
+#include "test_support/text_extent.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
 
@@ -45,31 +46,14 @@ public:
     ExpectedFont& operator=(const ExpectedFont&) = delete;
 
     [[nodiscard]] int Height() const { return height_; }
-    [[nodiscard]] int TextHeight() const { return Extent(L"0", false).cy; }
+    [[nodiscard]] int TextHeight() const { return LineExtent(font_, L"0").cy; }
 
     // The size of a label's text on the screen: an empty one is one blank.
     [[nodiscard]] SIZE LabelExtent(const std::wstring& text) const {
-        return Extent(text.empty() ? L" " : text, true);
+        return LinesExtent(font_, text.empty() ? L" " : text);
     }
 
 private:
-    [[nodiscard]] SIZE Extent(const std::wstring& text, bool lines) const {
-        HDC screen = GetDC(nullptr);
-        const HGDIOBJ previous = SelectObject(screen, font_);
-        SIZE size{};
-        if (lines) {
-            RECT bounds{};
-            DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
-                      DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
-            size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
-        } else {
-            GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
-        }
-        SelectObject(screen, previous);
-        ReleaseDC(nullptr, screen);
-        return size;
-    }
-
     int height_;
     HFONT font_;
 };

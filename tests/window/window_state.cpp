@@ -1,5 +1,7 @@
 #include "window_state.hpp"
 
+#include "test_support/text_extent.hpp"
+
 EditSelection SelectionOf(HWND edit) {
     EditSelection selection{};
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
@@ -28,11 +30,5 @@ HFONT FontOf(HWND control) {
 }
 
 SIZE TextExtent(HWND control, std::wstring_view text) {
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, FontOf(control));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return extent;
+    return support::LineExtent(FontOf(control), text);
 }

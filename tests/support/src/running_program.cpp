@@ -2,10 +2,14 @@
 
 #include "test_support/time_limit.hpp"
 #include "test_support/waiting.hpp"
+#include "test_support/window_controls.hpp"
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 namespace {
@@ -17,28 +21,12 @@ constexpr auto windowPolling = 20ms;
 // How long an ended program's process may take to go once it is told to.
 constexpr DWORD terminationLimitMs = 5000;
 
-struct WindowSearch {
-    DWORD processId;
-    const std::function<bool(HWND)>& wanted;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM searchParameter) {
-    auto& search = *reinterpret_cast<WindowSearch*>(searchParameter);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    if (processId == search.processId && IsWindowVisible(window) != FALSE &&
-        search.wanted(window)) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND VisibleWindowOf(DWORD processId, const std::function<bool(HWND)>& wanted) {
-    WindowSearch search{processId, wanted, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    const std::vector<HWND> windows = TopLevelWindowsOf(processId);
+    const auto found = std::ranges::find_if(windows, [&wanted](HWND window) {
+        return IsWindowVisible(window) != FALSE && wanted(window);
+    });
+    return found == windows.end() ? nullptr : *found;
 }
 
 bool HasClassAndCaption(HWND window, std::wstring_view windowClass, std::wstring_view caption) {

@@ -11,6 +11,9 @@
 
 namespace support {
 
+// The top-level windows that a process owns, visible or not.
+[[nodiscard]] std::vector<HWND> TopLevelWindowsOf(DWORD processId);
+
 // Every child window, children's children included, in the system's order.
 [[nodiscard]] std::vector<HWND> ChildrenOf(HWND parent);
 
