@@ -2,6 +2,7 @@
 // texts that find none, and a text far longer than anyone types; beside them
 // the floor: one case-ignoring comparison of a text with one key, called the
 // same way.
+#include "oracle/main_form.hpp"
 #include "requirements/requirements.hpp"
 
 #include <benchmark/benchmark.h>
@@ -14,8 +15,7 @@
 namespace {
 
 // The window's initial prompt, as the Windows-1251 bytes the lookup receives.
-const std::string prompt =
-    "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
+const std::string prompt(oracle::PromptIn1251);
 
 const std::string mebibyteText(std::size_t{1} << 20, '7');
 

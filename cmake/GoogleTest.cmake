@@ -13,9 +13,15 @@ include(GoogleTest)
 
 # A GoogleTest program whose cases CTest discovers when the tests run, so that
 # discovering Windows programs under Wine happens at test time, not at build time.
+#   add_gtest_program(TARGET SOURCE... [PROPERTIES NAME VALUE...])
+# PROPERTIES are set on every case discovered.
 function(add_gtest_program target)
-  add_executable(${target} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 GTEST_PROGRAM "" "" "PROPERTIES")
+  add_executable(${target} ${GTEST_PROGRAM_UNPARSED_ARGUMENTS})
   project_warnings(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  if(GTEST_PROGRAM_PROPERTIES)
+    set(properties PROPERTIES ${GTEST_PROGRAM_PROPERTIES})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${properties})
 endfunction()

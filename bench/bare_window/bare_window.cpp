@@ -11,9 +11,12 @@
 //   BARE_WITH_CXX_RUNTIME  the texts held in the C++ library's strings, with
 //                          its start and exceptions linked in
 //   BARE_WITH_DESCRIPTION  the main form's stored description read and checked
+#include "oracle/main_form.hpp"
+
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
 
 #if defined(BARE_WITH_COMCTL32)
 #include <commctrl.h>
@@ -29,32 +32,49 @@
 
 namespace {
 
-constexpr int ClientWidth = 223;
-constexpr int ClientHeight = 198;
-
-struct Control {
-    const wchar_t* className;
-    const wchar_t* text;
-    DWORD style;
-    int left, top, width, height;
-};
-
 constexpr DWORD EditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
 
-const std::array<Control, 10> controls = {{
-    {L"EDIT", L"Введите уровень камня", EditStyle, 8, 8, 129, 21},
-    {L"BUTTON", L"Посчитать", ButtonStyle, 144, 8, 65, 41},
-    {L"BUTTON", L"Очистить", ButtonStyle, 8, 32, 129, 17},
-    {L"STATIC", L"Необходимо для изготовления:", LabelStyle, 0, 64, 160, 13},
-    {L"BUTTON", L"Показать ", ButtonStyle, 8, 80, 65, 17},
-    {L"BUTTON", L"Скрыть", ButtonStyle, 72, 80, 65, 17},
-    {L"STATIC", L"", LabelStyle, 8, 96, 129, 57},
-    {L"STATIC", L"", LabelStyle, 152, 96, 65, 57},
-    {L"STATIC", L"Mirvot ®", LabelStyle, 0, 184, 38, 13},
-    {L"STATIC", L"ICQ#: 000000000  ", LabelStyle, 136, 184, 91, 13},
-}};
+// A control as the system makes it. The oracle's wide texts are literals, so
+// each ends in a null.
+struct Control {
+    const wchar_t* className;
+    const wchar_t* text;
+    DWORD style;
+    DWORD exStyle;
+    int left, top, width, height;
+};
+
+constexpr Control systemControlOf(const oracle::Control& design) {
+    Control control{L"STATIC", design.text.wide.data(), LabelStyle, 0,
+                    design.left, design.top, design.width, design.height};
+    if (design.className == "TEdit") {
+        control.className = L"EDIT";
+        control.style = EditStyle;
+        control.exStyle = WS_EX_CLIENTEDGE;
+    } else if (design.className == "TButton") {
+        control.className = L"BUTTON";
+        control.style = ButtonStyle;
+    }
+    return control;
+}
+
+// Taken from the oracle as the program compiles, so that the floor holds
+// only what it shows, as a hand-written table would.
+constexpr std::array<Control, oracle::Controls.size()> controls = [] {
+    std::array<Control, oracle::Controls.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = systemControlOf(oracle::Controls[i]);
+    }
+    return all;
+}();
+
+constexpr const wchar_t* caption = oracle::MainWindow.caption.wide.data();
+constexpr int clientWidth = oracle::MainWindow.clientWidth;
+constexpr int clientHeight = oracle::MainWindow.clientHeight;
+constexpr int left = oracle::MainWindow.left;
+constexpr int top = oracle::MainWindow.top;
 
 #if defined(BARE_WITH_CXX_RUNTIME)
 // Made before wWinMain, as the real program's static objects are.
@@ -108,23 +128,23 @@ HWND createMainWindow(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, ClientWidth, ClientHeight};
+    RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    return CreateWindowExW(0, windowClass.lpszClassName, L"Velbrin v2.1", style, 272, 426,
+    return CreateWindowExW(0, windowClass.lpszClassName, caption, style, left, top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                            instance, nullptr);
 }
 
 void createControls(HWND window, HINSTANCE instance) {
 #if defined(BARE_WITH_FONT)
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH, L"MS Sans Serif");
+    HFONT font = CreateFontW(oracle::MainWindow.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH,
+                             oracle::MainWindow.fontName.wide.data());
 #endif
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
-        const DWORD exStyle = control.style == EditStyle ? WS_EX_CLIENTEDGE : 0;
-        HWND child = CreateWindowExW(exStyle, control.className, textOf(i), control.style,
+        HWND child = CreateWindowExW(control.exStyle, control.className, textOf(i), control.style,
                                      control.left, control.top, control.width, control.height,
                                      window, nullptr, instance, nullptr);
 #if defined(BARE_WITH_FONT)

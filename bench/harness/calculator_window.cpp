@@ -1,45 +1,38 @@
 #include "calculator_window.hpp"
 
-#include "controls.hpp"
 #include "stopwatch.hpp"
+#include "test_support/window_text.hpp"
 
 #include <stdexcept>
 
 namespace {
 
-constexpr POINT ValuesLabelPosition{152, 96};
+using support::Press;
+using support::WindowText;
+
 constexpr double ChangeTimeoutMilliseconds = 5'000;
 
-HWND required(HWND control, const char* what) {
-    if (control == nullptr) {
-        throw std::runtime_error(std::string("the main window has no ") + what);
-    }
-    return control;
-}
-
-void click(HWND button) {
-    // Returns once the button's click handler has run in the program.
-    SendMessageW(button, BM_CLICK, 0, 0);
-}
-
+// The label's text as the system keeps it: reading it sends the program no
+// message, so the reading costs the program nothing that is timed.
 std::wstring waitForText(HWND label, const Stopwatch& stopwatch) {
-    std::wstring shown = windowText(label);
+    std::wstring shown = WindowText(label);
     while (shown.empty() && stopwatch.milliseconds() < ChangeTimeoutMilliseconds) {
         SwitchToThread();
-        shown = windowText(label);
+        shown = WindowText(label);
     }
     return shown;
 }
 
-double timeOneClick(const CalculatorWindow& window, bool namesLevel) {
-    click(window.clear);
-    if (!windowText(window.values).empty()) {
+double timeOneClick(const support::MainWindow& window, bool namesLevel) {
+    Press(window.clear);
+    if (!WindowText(window.values).empty()) {
         throw std::runtime_error("Clear left the values label showing a text");
     }
     const Stopwatch stopwatch;
-    click(window.calculate);
+    // Returns once the button's click handler has run in the program.
+    Press(window.calculate);
     const std::wstring shown =
-        namesLevel ? waitForText(window.values, stopwatch) : windowText(window.values);
+        namesLevel ? waitForText(window.values, stopwatch) : WindowText(window.values);
     const double elapsed = stopwatch.milliseconds();
     if (shown.empty() == namesLevel) {
         throw std::runtime_error(namesLevel ? "Calculate did not fill the values label"
@@ -50,19 +43,10 @@ double timeOneClick(const CalculatorWindow& window, bool namesLevel) {
 
 }  // namespace
 
-CalculatorWindow findCalculatorWindow(HWND mainWindow) {
-    return {
-        required(findControlNearest(mainWindow, L"Edit", {8, 8}), "edit"),
-        required(findControlByCaption(mainWindow, L"Button", L"Посчитать"), "Calculate button"),
-        required(findControlByCaption(mainWindow, L"Button", L"Очистить"), "Clear button"),
-        required(findControlNearest(mainWindow, L"Static", ValuesLabelPosition), "values label"),
-    };
-}
-
-std::vector<double> timeCalculateClicks(const CalculatorWindow& window, const std::wstring& typed,
-                                        bool namesLevel, int clicks) {
-    setWindowText(window.edit, typed);
-    if (windowText(window.edit) != typed) {
+std::vector<double> timeCalculateClicks(const support::MainWindow& window,
+                                        const std::wstring& typed, bool namesLevel, int clicks) {
+    support::SetTextOf(window.edit, typed);
+    if (support::TextOf(window.edit) != typed) {
         throw std::runtime_error("the edit did not take the whole text (" +
                                  std::to_string(typed.size()) + " characters)");
     }

@@ -1,35 +1,33 @@
 #pragma once
 
+#include "stopwatch.hpp"
+#include "test_support/running_program.hpp"
+
 #include <windows.h>
 
 #include <string>
 
-// A program started for measuring: it owns the process, and closing it (or
-// destroying it) closes the main window and waits for the process to end.
-class RunningProgram {
+// A program started for measuring. Its going closes the main window and
+// waits for the process to end, so that Wine has finished with one program
+// before the next is timed.
+class LaunchedProgram {
 public:
-    RunningProgram(PROCESS_INFORMATION process, HWND mainWindow, double startupMilliseconds);
-    RunningProgram(RunningProgram&& other) noexcept;
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-    RunningProgram& operator=(RunningProgram&&) = delete;
-    ~RunningProgram();
+    // Starts the program and returns once its main window is visible and it
+    // waits for input. Throws std::runtime_error when it does not get there.
+    explicit LaunchedProgram(const std::wstring& program);
+    ~LaunchedProgram();
+    LaunchedProgram(const LaunchedProgram&) = delete;
+    LaunchedProgram& operator=(const LaunchedProgram&) = delete;
 
     [[nodiscard]] HWND mainWindow() const { return mainWindow_; }
-    [[nodiscard]] HANDLE process() const { return process_.hProcess; }
     // From CreateProcessW to the main window visible and WaitForInputIdle returned.
     [[nodiscard]] double startupMilliseconds() const { return startupMilliseconds_; }
     // The largest working set the process has had so far, in bytes.
     [[nodiscard]] SIZE_T peakWorkingSet() const;
 
-    void close();
-
 private:
-    PROCESS_INFORMATION process_;
-    HWND mainWindow_;
-    double startupMilliseconds_;
+    Stopwatch sinceStart_;
+    support::RunningProgram program_;
+    HWND mainWindow_ = nullptr;
+    double startupMilliseconds_ = 0;
 };
-
-// Starts the program and returns once its main window is visible and it waits
-// for input. Throws std::runtime_error when it does not get there.
-[[nodiscard]] RunningProgram launch(const std::wstring& program);

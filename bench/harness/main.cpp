@@ -57,7 +57,7 @@ void printRatioRow(const std::string& figure, double ratio, double goal) {
 }
 
 void sampleStartup(StartupSamples& samples) {
-    RunningProgram running = launch(samples.program);
+    const LaunchedProgram running(samples.program);
     samples.milliseconds.push_back(running.startupMilliseconds());
     samples.peakWorkingSet.push_back(static_cast<double>(running.peakWorkingSet()));
 }
@@ -78,7 +78,9 @@ std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& progra
     std::vector<StartupSamples> samples;
     for (const std::wstring& program : programs) {
         // One untimed start first, so that none pays for a cold file cache.
-        (void)launch(program);
+        {
+            const LaunchedProgram warmUp(program);
+        }
         samples.push_back({program, {}, {}});
     }
     std::vector<std::size_t> order(samples.size());
@@ -152,13 +154,13 @@ int measureClicks(const std::wstring& program, const std::wstring& bare, int cli
     ClickFloor floor;
     {
         // The least the same steps cost: the bare window's buttons do nothing.
-        RunningProgram bareWindow = launch(bare);
-        const CalculatorWindow window = findCalculatorWindow(bareWindow.mainWindow());
+        const LaunchedProgram bareWindow(bare);
+        const support::MainWindow window = support::FindControls(bareWindow.mainWindow());
         floor = printClickRows("Same clicks on " + fileName(bare) + " (the floor), no handlers",
                                timeCalculateClicks(window, L"12", false, clicks));
     }
-    RunningProgram running = launch(program);
-    const CalculatorWindow window = findCalculatorWindow(running.mainWindow());
+    const LaunchedProgram running(program);
+    const support::MainWindow window = support::FindControls(running.mainWindow());
     printClickRows("Calculate, \"12\"", timeCalculateClicks(window, L"12", true, clicks), floor);
     // The longest text Wine's edit control handles in reasonable time; it
     // names no level, so the label stays empty and the click ends with the

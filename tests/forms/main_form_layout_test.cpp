@@ -1,12 +1,13 @@
+#include "oracle/main_form.hpp"
 #include "test_forms.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -26,8 +27,12 @@ PropertyValue Integer(std::int64_t value) {
     return PropertyValue{value};
 }
 
-PropertyValue Name(const char* name) {
-    return PropertyValue{Identifier{name}};
+PropertyValue Name(std::string_view name) {
+    return PropertyValue{Identifier{std::string(name)}};
+}
+
+PropertyValue Text(const oracle::Text& text) {
+    return PropertyValue{std::string(text.utf8)};
 }
 
 const FormDescription& MainDescription() {
@@ -77,24 +82,25 @@ TEST(MainFormLayout, SetsTheWindowProperties) {
         const char* name;
         PropertyValue value;
     };
+    const oracle::Window& window = oracle::MainWindow;
     const std::vector<Expected> expected = {
-        {"Caption", PropertyValue{"Velbrin v2.1"}},
-        {"Left", Integer(272)},
-        {"Top", Integer(426)},
-        {"ClientWidth", Integer(223)},
-        {"ClientHeight", Integer(198)},
-        {"Position", Name("poDesigned")},
-        {"BorderStyle", Name("bsSingle")},
-        {"BorderIcons", PropertyValue{IdentifierSet{Identifier{"biSystemMenu"}}}},
-        {"Color", Name("clBtnFace")},
-        {"Font.Name", PropertyValue{"MS Sans Serif"}},
-        {"Font.Height", Integer(-11)},
-        {"Font.Color", Name("clWindowText")},
-        {"Font.Charset", Name("DEFAULT_CHARSET")},
+        {"Caption", Text(window.caption)},
+        {"Left", Integer(window.left)},
+        {"Top", Integer(window.top)},
+        {"ClientWidth", Integer(window.clientWidth)},
+        {"ClientHeight", Integer(window.clientHeight)},
+        {"Position", Name(window.position)},
+        {"BorderStyle", Name(window.borderStyle)},
+        {"BorderIcons", PropertyValue{IdentifierSet{Identifier{std::string(window.borderIcon)}}}},
+        {"Color", Name(window.color)},
+        {"Font.Name", Text(window.fontName)},
+        {"Font.Height", Integer(window.fontHeight)},
+        {"Font.Color", Name(window.fontColor)},
+        {"Font.Charset", Name(window.fontCharset)},
         {"Font.Style", PropertyValue{IdentifierSet{}}},
-        {"PixelsPerInch", Integer(96)},
-        {"TextHeight", Integer(13)},
-        {"ActiveControl", Name("Edit1")},
+        {"PixelsPerInch", Integer(window.pixelsPerInch)},
+        {"TextHeight", Integer(window.textHeight)},
+        {"ActiveControl", Name(window.activeControl)},
     };
     const ComponentDescription& form = MainDescription().form;
     for (const auto& property : expected) {
@@ -104,45 +110,28 @@ TEST(MainFormLayout, SetsTheWindowProperties) {
 }
 
 TEST(MainFormLayout, PlacesEveryControlWithItsTextTabOrderAndHandler) {
-    struct Control {
-        const char* name;
-        int left, top, width, height;
-        const char* textProperty;
-        const char* text;
-        std::optional<int> tabOrder;
-        const char* handler;
-    };
-    const std::vector<Control> controls = {
-        {"Edit1", 8, 8, 129, 21, "Text", "Введите уровень камня", 0, nullptr},
-        {"Button1", 144, 8, 65, 41, "Caption", "Посчитать", 1, "Button1Click"},
-        {"Button2", 8, 32, 129, 17, "Caption", "Очистить", 2, "Button2Click"},
-        {"Label4", 0, 64, 160, 13, "Caption", "Необходимо для изготовления:", std::nullopt, nullptr},
-        {"Button3", 8, 80, 65, 17, "Caption", "Показать ", 3, "Button3Click"},
-        {"Button4", 72, 80, 65, 17, "Caption", "Скрыть", 4, "Button4Click"},
-        {"Label2", 8, 96, 129, 57, "Caption", "", std::nullopt, nullptr},
-        {"Label1", 152, 96, 65, 57, "Caption", "", std::nullopt, nullptr},
-        {"Label5", 0, 184, 38, 13, "Caption", "Mirvot ®", std::nullopt, nullptr},
-        {"Label3", 136, 184, 91, 13, "Caption", "ICQ#: 00000000  ", std::nullopt, nullptr},
-    };
-    for (const auto& control : controls) {
-        SCOPED_TRACE(control.name);
-        const ComponentDescription& component = Component(control.name);
+    for (const oracle::Control& control : oracle::Controls) {
+        SCOPED_TRACE(std::string(control.name));
+        const ComponentDescription& component = Component(std::string(control.name));
+        EXPECT_EQ(component.className, control.className);
         ExpectProperty(component, "Left", Integer(control.left));
         ExpectProperty(component, "Top", Integer(control.top));
         ExpectProperty(component, "Width", Integer(control.width));
         ExpectProperty(component, "Height", Integer(control.height));
-        ExpectProperty(component, control.textProperty, PropertyValue{control.text});
+        ExpectProperty(component, std::string(control.textProperty).c_str(), Text(control.text));
         std::size_t count = 5;
-        if (control.tabOrder) {
-            ExpectProperty(component, "TabOrder", Integer(*control.tabOrder));
+        if (control.tabOrder != oracle::NoTabStop) {
+            ExpectProperty(component, "TabOrder", Integer(control.tabOrder));
             ++count;
         }
-        if (control.handler != nullptr) {
-            ExpectProperty(component, "OnClick", Name(control.handler));
+        if (!control.onClick.empty()) {
+            ExpectProperty(component, "OnClick", Name(control.onClick));
             ++count;
         }
         EXPECT_EQ(component.properties.size(), count);
     }
+    // Every component but the manifest is a control the oracle places.
+    EXPECT_EQ(MainDescription().components.size(), oracle::Controls.size() + 1);
     EXPECT_TRUE(Component("XPManifest1").properties.empty());
 }
 

@@ -2,9 +2,11 @@
 // ANSI code page from the Unix locale it runs under, and the program's texts
 // must come out right through the wide messages whichever it is.
 
-#include "expected_texts.hpp"
-#include "main_window.hpp"
+#include "oracle/main_form.hpp"
+#include "oracle/shown_texts.hpp"
 #include "project1_process.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 
 namespace proof {
 namespace {
+
+using namespace support;
 
 std::wstring environmentVariable(const wchar_t* name) {
     std::wstring value(256, L'\0');
@@ -58,22 +62,23 @@ TEST(CodePage, IsTheOneOfTheUnixLocale) {
 TEST(CodePage, EveryCaptionAndResultReadsBackExactly) {
     const Project1Process program;
     const MainWindow window = FindControls(program.MainWindow());
-    EXPECT_EQ(TextOf(window.form), text::Caption);
-    EXPECT_EQ(TextOf(window.edit), text::Prompt);
-    EXPECT_EQ(TextOf(window.calculate), text::Calculate);
-    EXPECT_EQ(TextOf(window.clear), text::Clear);
-    EXPECT_EQ(TextOf(window.show), text::Show);
-    EXPECT_EQ(TextOf(window.hide), text::Hide);
-    EXPECT_EQ(TextOf(window.heading), text::Heading);
-    EXPECT_EQ(TextOf(window.maker), text::Maker);
-    EXPECT_EQ(TextOf(window.contact), text::Contact);
+    EXPECT_EQ(TextOf(window.form), oracle::Caption.wide);
+    EXPECT_EQ(TextOf(window.edit), oracle::Prompt.wide);
+    EXPECT_EQ(TextOf(window.calculate), oracle::Calculate.wide);
+    EXPECT_EQ(TextOf(window.clear), oracle::Clear.wide);
+    EXPECT_EQ(TextOf(window.show), oracle::Show.wide);
+    EXPECT_EQ(TextOf(window.hide), oracle::Hide.wide);
+    EXPECT_EQ(TextOf(window.heading), oracle::Heading.wide);
+    EXPECT_EQ(TextOf(window.maker), oracle::Maker.wide);
+    EXPECT_EQ(TextOf(window.contact), oracle::Contact.wide);
 
     Press(window.show);
-    EXPECT_EQ(TextOf(window.legend), text::Legend());
-    for (int level = 1; level <= 12; ++level) {
+    EXPECT_EQ(TextOf(window.legend), oracle::ShownLegend());
+    for (int level = 1; level <= static_cast<int>(oracle::Levels.size()); ++level) {
         SetTextOf(window.edit, std::to_wstring(level));
         Press(window.calculate);
-        EXPECT_EQ(TextOf(window.values), text::ValuesOfLevel(level)) << "level " << level;
+        EXPECT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(level)))
+            << "level " << level;
     }
     Press(window.hide);
     Press(window.clear);

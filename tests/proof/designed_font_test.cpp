@@ -6,8 +6,11 @@
 // scripts/test's second run under ru_RU.UTF-8).
 
 #include "inside_look.hpp"
-#include "main_window.hpp"
+#include "oracle/main_form.hpp"
 #include "project1_process.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/window_controls.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +21,14 @@
 namespace proof {
 namespace {
 
-constexpr std::wstring_view designedFace = L"MS Sans Serif";
+using namespace support;
 
-struct NamedControl {
-    const char* name;
-    HWND MainWindow::*control;
-};
+constexpr std::wstring_view designedFace = oracle::MainWindow.fontName.wide;
 
-const NamedControl everyControl[] = {
-    {"Edit1", &MainWindow::edit},      {"Button1", &MainWindow::calculate},
-    {"Button2", &MainWindow::clear},   {"Button3", &MainWindow::show},
-    {"Button4", &MainWindow::hide},    {"Label1", &MainWindow::values},
-    {"Label2", &MainWindow::legend},   {"Label3", &MainWindow::contact},
-    {"Label4", &MainWindow::heading},  {"Label5", &MainWindow::maker},
-};
-
-const NamedControl everyLabel[] = {
-    {"Label1", &MainWindow::values}, {"Label2", &MainWindow::legend},
-    {"Label3", &MainWindow::contact}, {"Label4", &MainWindow::heading},
-    {"Label5", &MainWindow::maker},
-};
+bool isLabel(const NamedControl& named) {
+    const oracle::Control* const designed = oracle::ControlNamed(named.name);
+    return designed != nullptr && designed->className == "TLabel";
+}
 
 void showLevel12WithTheLegend(const MainWindow& window) {
     Press(window.show);
@@ -46,9 +37,9 @@ void showLevel12WithTheLegend(const MainWindow& window) {
 }
 
 void expectDesignedFontWithEveryGlyph(const MainWindow& window, const InsideView& view) {
-    EXPECT_EQ(view.controlCount, std::size(everyControl)) << "controls the probe saw";
-    for (const NamedControl& named : everyControl) {
-        SCOPED_TRACE(named.name);
+    EXPECT_EQ(view.controlCount, NamedControls.size()) << "controls the probe saw";
+    for (const NamedControl& named : NamedControls) {
+        SCOPED_TRACE(std::string(named.name));
         const InsideControl& seen = SeenControl(view, window.*named.control);
         EXPECT_EQ(std::wstring(seen.face), std::wstring(designedFace))
             << "the face the control's font was realised as";
@@ -84,13 +75,6 @@ POINT positionOfCharacter(HWND edit, WPARAM index) {
     return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
 }
 
-int screenPixelsPerInch() {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixelsPerInch;
-}
-
 // Whether the whole prompt fits in Edit1 as the layout rule sizes both. At
 // 120 pixels per inch MS Sans Serif is 16 pixels high and the prompt 156
 // pixels wide, while the rule makes the edit 129 x 16 / 13 = 159 pixels wide,
@@ -107,7 +91,7 @@ TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
     RECT textArea{};
     SendMessageW(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
     const POINT first = positionOfCharacter(window.edit, 0);
-    const int pixelsPerInch = screenPixelsPerInch();
+    const int pixelsPerInch = ScreenPixelsPerInch();
 
     std::cout << "at " << pixelsPerInch << " pixels per inch the prompt is " << prompt.textWidth
               << " pixels wide from x " << first.x << ", the edit shows x " << textArea.left
@@ -132,7 +116,7 @@ struct TextPlace {
 };
 
 TextPlace placeOfText(const MainWindow& window, const InsideView& view, HWND label) {
-    const RECT box = PlaceInForm(label, window.form);
+    const RECT box = PlaceInParent(label, window.form);
     return {box, box.left + SeenControl(view, label).textWidth};
 }
 
@@ -144,8 +128,11 @@ TEST(DesignedFont, LabelsStayInTheWindowAndClearOfEachOtherWithLevel12AndTheLege
     RECT client{};
     GetClientRect(window.form, &client);
 
-    for (const NamedControl& named : everyLabel) {
-        SCOPED_TRACE(named.name);
+    for (const NamedControl& named : NamedControls) {
+        if (!isLabel(named)) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(named.name));
         const TextPlace place = placeOfText(window, view, window.*named.control);
         EXPECT_GE(place.box.left, client.left);
         EXPECT_GE(place.box.top, client.top);

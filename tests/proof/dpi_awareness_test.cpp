@@ -10,6 +10,7 @@
 
 #include "inside_look.hpp"
 #include "project1_process.hpp"
+#include "test_support/window_controls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 
 namespace proof {
 namespace {
+
+using namespace support;
 
 TEST(DpiAwareness, ProgramRunsWithTheDpiAwareSettingOfItsManifest) {
     const Project1Process program;
@@ -26,10 +29,7 @@ TEST(DpiAwareness, ProgramRunsWithTheDpiAwareSettingOfItsManifest) {
     EXPECT_NE(view.processAwareness, DPI_AWARENESS_UNAWARE);
     EXPECT_NE(view.processAwareness, DPI_AWARENESS_INVALID);
 
-    HDC screen = GetDC(nullptr);
-    const auto pixelsPerInch = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
-    EXPECT_EQ(view.systemDpi, pixelsPerInch) << "the system's resolution as the program is told it";
+    EXPECT_EQ(view.systemDpi, static_cast<UINT>(ScreenPixelsPerInch())) << "the system's resolution as the program is told it";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Many random commands against a model of what the window must show, while
 // the counts of what the process holds are watched for growth.
 
-#include "expected_texts.hpp"
-#include "main_window.hpp"
+#include "oracle/main_form.hpp"
+#include "oracle/shown_texts.hpp"
 #include "process_counters.hpp"
 #include "project1_process.hpp"
-#include "time_limit.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/time_limit.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@
 
 namespace proof {
 namespace {
+
+using namespace support;
 
 constexpr int defaultCycles = 10000;
 constexpr std::uint32_t seed = 20240611;
@@ -82,9 +86,10 @@ public:
     }
 
     [[nodiscard]] bool WindowMatchesModel() const {
-        const std::wstring values = model_.values ? text::ValuesOfLevel(*model_.values) : L"";
-        const std::wstring legend = model_.legend ? text::Legend() : L"";
-        return CaptionOf(window_.values) == values && CaptionOf(window_.legend) == legend;
+        const std::wstring values =
+            model_.values ? oracle::ShownValues(oracle::LevelNumbered(*model_.values)) : L"";
+        const std::wstring legend = model_.legend ? oracle::ShownLegend() : L"";
+        return WindowText(window_.values) == values && WindowText(window_.legend) == legend;
     }
 
 private:

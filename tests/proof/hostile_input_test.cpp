@@ -2,11 +2,13 @@
 // and as a user would (typed): Calculate must leave the shown values alone,
 // and the window must go on answering.
 
-#include "expected_texts.hpp"
-#include "main_window.hpp"
+#include "oracle/main_form.hpp"
+#include "oracle/shown_texts.hpp"
 #include "project1_process.hpp"
-#include "user_input.hpp"
-#include "waiting.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/user_input.hpp"
+#include "test_support/waiting.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 
 namespace proof {
 namespace {
+
+using namespace support;
 
 using namespace std::chrono_literals;
 
@@ -74,7 +78,7 @@ protected:
     static void showLevel5() {
         SetTextOf(window_.edit, L"5");
         Press(window_.calculate);
-        ASSERT_EQ(TextOf(window_.values), text::ValuesOfLevel(5));
+        ASSERT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
 
     static std::unique_ptr<Project1Process> program_;
@@ -94,7 +98,7 @@ TEST_F(HostileInput, SetTextsChangeNothingShown) {
             EXPECT_EQ(TextOf(window_.edit), hostile.text);
         }
         Press(window_.calculate);
-        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(5));
+        EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
         EXPECT_TRUE(Answers(window_.form));
     }
 }
@@ -128,19 +132,19 @@ void typeAndCalculate(const MainWindow& window, const std::wstring& text) {
 }
 
 TEST_F(HostileInput, TypedTextsChangeNothingShown) {
-    BringToFront(window_.form);
+    ASSERT_TRUE(BringToFront(window_.form));
     for (const std::wstring& typed : typedTexts) {
         SCOPED_TRACE(testing::PrintToString(typed));
         showLevel5();
         pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
         typeAndCalculate(window_, typed);
-        EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(5));
+        EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
     // The same way with a level does change what is shown.
     showLevel5();
     pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
     typeAndCalculate(window_, L"12");
-    EXPECT_EQ(TextOf(window_.values), text::ValuesOfLevel(12));
+    EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(12)));
 }
 
 }  // namespace

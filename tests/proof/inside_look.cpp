@@ -1,6 +1,6 @@
 #include "inside_look.hpp"
 
-#include "this_program.hpp"
+#include "test_support/program_folder.hpp"
 
 #include <psapi.h>
 
@@ -15,6 +15,8 @@
 
 namespace proof {
 namespace {
+
+using namespace support;
 
 constexpr DWORD remoteThreadLimitMs = 20000;
 

@@ -1,61 +1,39 @@
 #include "project1_process.hpp"
 
-#include "expected_texts.hpp"
-#include "this_program.hpp"
+#include "oracle/main_form.hpp"
+#include "test_support/program_folder.hpp"
+#include "test_support/window_controls.hpp"
 
 #include <tlhelp32.h>
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace proof {
-namespace {
 
-struct WindowCount {
-    DWORD processId;
-    int count;
-};
-
-BOOL CALLBACK countChild(HWND /*window*/, LPARAM tally) {
-    ++reinterpret_cast<WindowCount*>(tally)->count;
-    return TRUE;
-}
-
-BOOL CALLBACK countOwnWindows(HWND window, LPARAM tallyParameter) {
-    auto& tally = *reinterpret_cast<WindowCount*>(tallyParameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == tally.processId) {
-        ++tally.count;
-        EnumChildWindows(window, countChild, tallyParameter);
-    }
-    return TRUE;
-}
-
-}  // namespace
+using support::ChildrenOf;
+using support::ThisProgramsFolder;
+using support::TopLevelWindowsOf;
 
 Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.exe") {
     if (!program_.Started()) {
         throw std::runtime_error("Project1.exe did not start");
     }
-    mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(text::Caption).c_str(),
+    mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
                                          std::chrono::seconds(20));
     if (mainWindow_ == nullptr) {
         throw std::runtime_error("Project1.exe showed no main window");
     }
 }
 
-DWORD Project1Process::ProcessId() const {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(mainWindow_, &processId);
-    return processId;
-}
-
 int WindowCountOf(DWORD processId) {
-    WindowCount tally{processId, 0};
-    EnumWindows(countOwnWindows, reinterpret_cast<LPARAM>(&tally));
-    return tally.count;
+    std::size_t count = 0;
+    for (HWND window : TopLevelWindowsOf(processId)) {
+        count += 1 + ChildrenOf(window).size();
+    }
+    return static_cast<int>(count);
 }
 
 bool AnyProcessNamed(std::wstring_view fileName) {

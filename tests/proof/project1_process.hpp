@@ -3,7 +3,7 @@
 // Project1 started beside this test program, seen from outside: its main
 // window once it shows, and what is left of it after it ends.
 
-#include "running_program.hpp"
+#include "test_support/running_program.hpp"
 
 #include <windows.h>
 
@@ -15,11 +15,12 @@ public:
     Project1Process();
 
     [[nodiscard]] HWND MainWindow() const { return mainWindow_; }
-    [[nodiscard]] DWORD ProcessId() const;
-    [[nodiscard]] const RunningProgram& Program() const { return program_; }
+    // From the start, so it still names the process once its window is gone.
+    [[nodiscard]] DWORD ProcessId() const { return program_.ProcessId(); }
+    [[nodiscard]] const support::RunningProgram& Program() const { return program_; }
 
 private:
-    RunningProgram program_;
+    support::RunningProgram program_;
     HWND mainWindow_ = nullptr;
 };
 

@@ -3,10 +3,13 @@
 // font has. Wine's LogPixels sets the resolution; run-at-resolution sets it
 // in a prefix of its own and names it in WINE_RUN_LOGPIXELS.
 
-#include "main_window.hpp"
+#include "oracle/main_form.hpp"
 #include "project1_process.hpp"
-#include "this_program.hpp"
-#include "window_screenshot.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/screenshot.hpp"
+#include "test_support/text_extent.hpp"
+#include "test_support/window_controls.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +21,15 @@
 namespace proof {
 namespace {
 
-constexpr int designPixelsPerInch = 96;
-constexpr int designTextHeight = 13;
-constexpr int designFontHeight = -11;
+using namespace support;
+
+constexpr int designPixelsPerInch = oracle::MainWindow.pixelsPerInch;
+constexpr int designTextHeight = oracle::MainWindow.textHeight;
+constexpr int designFontHeight = oracle::MainWindow.fontHeight;
 
 int expectedPixelsPerInch() {
     const char* setting = std::getenv("WINE_RUN_LOGPIXELS");
     return setting != nullptr ? std::atoi(setting) : designPixelsPerInch;
-}
-
-int screenPixelsPerInch() {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixelsPerInch;
 }
 
 // The form's font as this screen should have it, measured here.
@@ -41,64 +39,28 @@ public:
         : height_(MulDiv(designFontHeight, pixelsPerInch, designPixelsPerInch)),
           font_(CreateFontW(height_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {}
+                            DEFAULT_PITCH | FF_DONTCARE,
+                            std::wstring(oracle::MainWindow.fontName.wide).c_str())) {}
     ~ExpectedFont() { DeleteObject(font_); }
     ExpectedFont(const ExpectedFont&) = delete;
     ExpectedFont& operator=(const ExpectedFont&) = delete;
 
     [[nodiscard]] int Height() const { return height_; }
-    [[nodiscard]] int TextHeight() const { return Extent(L"0", false).cy; }
+    [[nodiscard]] int TextHeight() const { return LineExtent(font_, L"0").cy; }
 
     // The size of a label's text on the screen: an empty one is one blank.
     [[nodiscard]] SIZE LabelExtent(const std::wstring& text) const {
-        return Extent(text.empty() ? L" " : text, true);
+        return LinesExtent(font_, text.empty() ? L" " : text);
     }
 
 private:
-    [[nodiscard]] SIZE Extent(const std::wstring& text, bool lines) const {
-        HDC screen = GetDC(nullptr);
-        const HGDIOBJ previous = SelectObject(screen, font_);
-        SIZE size{};
-        if (lines) {
-            RECT bounds{};
-            DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &bounds,
-                      DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
-            size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
-        } else {
-            GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
-        }
-        SelectObject(screen, previous);
-        ReleaseDC(nullptr, screen);
-        return size;
-    }
-
     int height_;
     HFONT font_;
 };
 
-struct DesignPlace {
-    const char* name;
-    HWND MainWindow::*control;
-    int left, top, width, height;
-    bool sizesToText;
-};
-
-const DesignPlace designPlaces[] = {
-    {"Edit1", &MainWindow::edit, 8, 8, 129, 21, false},
-    {"Button1", &MainWindow::calculate, 144, 8, 65, 41, false},
-    {"Button2", &MainWindow::clear, 8, 32, 129, 17, false},
-    {"Label4", &MainWindow::heading, 0, 64, 160, 13, true},
-    {"Button3", &MainWindow::show, 8, 80, 65, 17, false},
-    {"Button4", &MainWindow::hide, 72, 80, 65, 17, false},
-    {"Label2", &MainWindow::legend, 8, 96, 129, 57, true},
-    {"Label1", &MainWindow::values, 152, 96, 65, 57, true},
-    {"Label5", &MainWindow::maker, 0, 184, 38, 13, true},
-    {"Label3", &MainWindow::contact, 136, 184, 91, 13, true},
-};
-
 TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     const int pixelsPerInch = expectedPixelsPerInch();
-    ASSERT_EQ(screenPixelsPerInch(), pixelsPerInch)
+    ASSERT_EQ(ScreenPixelsPerInch(), pixelsPerInch)
         << "the screen resolution set in the prefix (LogPixels) did not take effect";
     const ExpectedFont font(pixelsPerInch);
     const int textHeight = font.TextHeight();
@@ -118,17 +80,21 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
 
     RECT client{};
     GetClientRect(window.form, &client);
-    EXPECT_NEAR(client.right, scaled(223), 1);
-    EXPECT_NEAR(client.bottom, scaled(198), 1);
-    for (const DesignPlace& design : designPlaces) {
-        SCOPED_TRACE(design.name);
-        const HWND control = window.*design.control;
-        const RECT place = PlaceInForm(control, window.form);
+    EXPECT_NEAR(client.right, scaled(oracle::MainWindow.clientWidth), 1);
+    EXPECT_NEAR(client.bottom, scaled(oracle::MainWindow.clientHeight), 1);
+    ASSERT_EQ(NamedControls.size(), oracle::Controls.size());
+    for (const NamedControl& found : NamedControls) {
+        SCOPED_TRACE(std::string(found.name));
+        const oracle::Control* const designed = oracle::ControlNamed(found.name);
+        ASSERT_NE(designed, nullptr) << "the design has no such control";
+        const oracle::Control& design = *designed;
+        const HWND control = window.*found.control;
+        const RECT place = PlaceInParent(control, window.form);
         EXPECT_NEAR(place.left, scaled(design.left), 1);
         EXPECT_NEAR(place.top, scaled(design.top), 1);
         const LONG width = place.right - place.left;
         const LONG height = place.bottom - place.top;
-        if (design.sizesToText) {
+        if (oracle::SizesToText(design)) {
             // Exactly the text's size, which also shows the font's height is right.
             const SIZE text = font.LabelExtent(TextOf(control));
             EXPECT_GE(width, text.cx);
@@ -142,10 +108,8 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     }
 
     // For people to look at, beside the window tests' own pictures.
-    const std::filesystem::path folder = ThisProgramsFolder().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
     const std::filesystem::path shot =
-        folder / ("level12-legend-" + std::to_string(pixelsPerInch) + "dpi.png");
+        ScreenshotsFolder() / ("level12-legend-" + std::to_string(pixelsPerInch) + "dpi.png");
     EXPECT_EQ(SaveWindowAsPng(window.form, shot), "");
     std::cout << "screenshot: " << shot.string() << std::endl;
 }

@@ -1,10 +1,10 @@
-// Every way a user closes the window ends the program cleanly: exit code 0,
-// no window and no process of it left.
+// Every way a user or the system closes the window ends the program cleanly:
+// exit code 0, no window and no process of it left.
 
-#include "main_window.hpp"
 #include "project1_process.hpp"
-#include "user_input.hpp"
-#include "waiting.hpp"
+#include "test_support/user_input.hpp"
+#include "test_support/waiting.hpp"
+#include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,26 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace proof {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace support;
+
+void Require(bool holds, const char* otherwise) {
+    if (!holds) {
+        throw std::runtime_error(otherwise);
+    }
+}
 
 // The middle of the caption's close button, found by asking the window what
 // each point of its caption is.
 POINT closeButtonOf(HWND window) {
     TITLEBARINFO titleBar{};
     titleBar.cbSize = sizeof titleBar;
-    if (GetTitleBarInfo(window, &titleBar) == FALSE) {
-        throw std::runtime_error("the window has no title bar");
-    }
+    Require(GetTitleBarInfo(window, &titleBar) != FALSE, "the window has no title bar");
     const LONG y = (titleBar.rcTitleBar.top + titleBar.rcTitleBar.bottom) / 2;
     LONG right = -1;
     LONG left = -1;
@@ -40,37 +46,66 @@ POINT closeButtonOf(HWND window) {
             break;
         }
     }
-    if (right < 0) {
-        throw std::runtime_error("the caption has no close button");
-    }
+    Require(right >= 0, "the caption has no close button");
     return {(left + right) / 2, y};
 }
 
-bool systemMenuIsOpen() {
+// Open as the thread sees it (in menu mode) and as the screen shows it.
+bool systemMenuIsOpen(DWORD threadId) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const bool inMenuMode =
+        GetGUIThreadInfo(threadId, &info) != FALSE && (info.flags & GUI_INMENUMODE) != 0;
     const HWND menu = FindWindowW(L"#32768", nullptr);
-    return menu != nullptr && IsWindowVisible(menu) != FALSE;
+    return inMenuMode && menu != nullptr && IsWindowVisible(menu) != FALSE;
+}
+
+void openSystemMenu(const Project1Process& program) {
+    Require(BringToFront(program.MainWindow()), "the window did not come to the front");
+    PressKey(VK_SPACE, {VK_MENU});
+    const DWORD threadId = program.Program().ThreadId();
+    Require(WaitUntil([threadId] { return systemMenuIsOpen(threadId); }, 3s),
+            "Alt+Space opened no system menu");
+}
+
+// The key that chooses Close in a system menu, in the system's own language:
+// the character after the '&' in the item's text ("&Close").
+wchar_t closeKeyOfTheSystemMenu() {
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED | WS_SYSMENU, 0, 0, 0, 0,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    wchar_t text[128]{};
+    GetMenuStringW(GetSystemMenu(probe, FALSE), SC_CLOSE, text, 128, MF_BYCOMMAND);
+    DestroyWindow(probe);
+    const std::wstring_view item(text);
+    const std::size_t ampersand = item.find(L'&');
+    Require(ampersand != std::wstring_view::npos && ampersand + 1 < item.size(),
+            "the system menu's Close has no key");
+    return item[ampersand + 1];
 }
 
 struct WayOut {
     const char* name;
-    void (*close)(HWND window);
+    void (*close)(const Project1Process& program);
 };
 
 const WayOut waysOut[] = {
-    {"CloseButton",
-     [](HWND window) {
-         BringToFront(window);
-         const POINT closeButton = closeButtonOf(window);
-         MovePointerTo(closeButton);
-         ClickAt(closeButton);
+    {"WmClose",
+     [](const Project1Process& program) {
+         PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0);
      }},
-    {"SystemMenuClose",
-     [](HWND window) {
-         BringToFront(window);
-         PressKey(VK_SPACE, {VK_MENU});
-         if (!WaitUntil(systemMenuIsOpen)) {
-             throw std::runtime_error("Alt+Space opened no system menu");
-         }
+    {"SystemMenuCommand",
+     [](const Project1Process& program) {
+         PostMessageW(program.MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+     }},
+    {"SystemMenuCloseKey",
+     [](const Project1Process& program) {
+         const wchar_t closeKey = closeKeyOfTheSystemMenu();
+         openSystemMenu(program);
+         TypeText(std::wstring(1, closeKey));
+     }},
+    {"SystemMenuArrowsAndEnter",
+     [](const Project1Process& program) {
+         openSystemMenu(program);
          // The menu opens on its first item, Restore; Close comes five
          // items later, after Move, Size, Minimize and Maximize. (Wine adds
          // items after Close, so counting from the end would miss it.)
@@ -80,11 +115,17 @@ const WayOut waysOut[] = {
          PressKey(VK_RETURN);
      }},
     {"AltF4",
-     [](HWND window) {
-         BringToFront(window);
+     [](const Project1Process& program) {
+         Require(BringToFront(program.MainWindow()), "the window did not come to the front");
          PressKey(VK_F4, {VK_MENU});
      }},
-    {"WmClose", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
+    {"CloseButton",
+     [](const Project1Process& program) {
+         Require(BringToFront(program.MainWindow()), "the window did not come to the front");
+         const POINT closeButton = closeButtonOf(program.MainWindow());
+         Require(MovePointerTo(closeButton), "the mouse pointer did not move");
+         ClickAt(closeButton);
+     }},
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) {
@@ -97,10 +138,11 @@ TEST_P(WaysOut, EndTheProgramWithExitCodeZero) {
     const Project1Process program;
     ASSERT_TRUE(Answers(program.MainWindow()));
     const WayOut& way = GetParam();
-    way.close(program.MainWindow());
-    const std::optional<DWORD> exitCode = program.Program().WaitForExit(10s);
+    way.close(program);
+    const std::optional<DWORD> exitCode = program.Program().WaitForExit(5s);
     ASSERT_TRUE(exitCode.has_value()) << "the program is still running";
     EXPECT_EQ(*exitCode, 0U);
+    EXPECT_FALSE(IsWindow(program.MainWindow()));
     EXPECT_EQ(WindowCountOf(program.ProcessId()), 0);
     EXPECT_FALSE(AnyProcessNamed(L"Project1.exe"));
 }

@@ -1,3 +1,4 @@
+#include "oracle/main_form.hpp"
 #include "requirements/requirements.hpp"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,8 @@ struct Lookup {
     int index;
 };
 
-// The prompt the window starts with, as Windows-1251 bytes.
-const std::string prompt =
-    "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
+// The prompt the window starts with.
+const std::string prompt(oracle::PromptIn1251);
 
 const Lookup lookups[] = {
     {"1", 0}, {"2", 1}, {"3", 2}, {"4", 3}, {"5", 4}, {"6", 5},

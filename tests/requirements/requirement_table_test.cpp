@@ -1,9 +1,11 @@
+#include "oracle/main_form.hpp"
 #include "requirements/requirements.hpp"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,27 +41,12 @@ std::optional<std::uint64_t> number(const std::string& value) {
     return n;
 }
 
-struct Row {
-    const char* key;
-    const char* values[4];
-    std::size_t length;
-};
-
-// Level by level, as the values are published.
-const Row expectedRows[LevelCount] = {
-    {"1", {"?", "?", "530", "?"}, 12},
-    {"2", {"3", "?", "1590", "?"}, 13},
-    {"3", {"9", "?", "4770", "?"}, 13},
-    {"4", {"27", "?", "14310", "?"}, 15},
-    {"5", {"108", "1", "57240", "60000"}, 20},
-    {"6", {"432", "4", "228960", "240000"}, 22},
-    {"7", {"1728", "16", "915840", "960000"}, 24},
-    {"8", {"8640", "80", "4579200", "4800000"}, 26},
-    {"9", {"43200", "400", "22896000", "24000000"}, 30},
-    {"10", {"216000", "2000", "114480000", "120000000"}, 34},
-    {"11", {"1296000", "12000", "686880000", "720000000"}, 36},
-    {"12", {"7776000", "72000", "4121280000", "4320000000"}, 38},
-};
+// The four values and the three two-byte separators between them.
+std::size_t joinedLength(const oracle::Level& level) {
+    return std::accumulate(level.values.begin(), level.values.end(),
+                           2 * (level.values.size() - 1),
+                           [](std::size_t sum, std::string_view value) { return sum + value.size(); });
+}
 
 // Decodes the Windows-1251 letters the legend uses (Cyrillic А..я) to UTF-8.
 std::string utf8FromCp1251(std::string_view text) {
@@ -82,11 +69,12 @@ std::string utf8FromCp1251(std::string_view text) {
 }  // namespace
 
 TEST(RequirementTable, EveryRowMatchesThePublishedValues) {
+    ASSERT_EQ(oracle::Levels.size(), LevelCount);
     for (std::size_t i = 0; i < LevelCount; ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
-        const Row& row = expectedRows[i];
+        const oracle::Level& row = oracle::Levels[i];
         EXPECT_EQ(LevelKeys[i], row.key);
-        EXPECT_EQ(RequirementTexts[i].size(), row.length);
+        EXPECT_EQ(RequirementTexts[i].size(), joinedLength(row));
         const std::vector<std::string> lines = splitLines(RequirementTexts[i]);
         ASSERT_EQ(lines.size(), 4u) << "three LF CR separators, four values";
         for (std::size_t v = 0; v < 4; ++v) {
@@ -139,10 +127,9 @@ TEST(RequirementTable, LegendIsFourWindows1251Lines) {
     EXPECT_EQ(LegendText.size(), 76u);
     const std::vector<std::string> lines = splitLines(LegendText);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(utf8FromCp1251(lines[0]), "Камни 1ого ур");
-    EXPECT_EQ(utf8FromCp1251(lines[1]), "Камни 5ого ур");
-    EXPECT_EQ(utf8FromCp1251(lines[2]), "Цена, если делать 1ыми");
-    EXPECT_EQ(utf8FromCp1251(lines[3]), "Цена, если делать 5ыми");
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_EQ(utf8FromCp1251(lines[line]), oracle::LegendLines.at(line).utf8) << "line " << line;
+    }
 }
 
 TEST(RequirementTable, IndexOutsideTheTableThrows) {

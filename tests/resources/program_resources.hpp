@@ -56,10 +56,3 @@ private:
 
     HMODULE module_;
 };
-
-// The program of the given file name in the folder of the running test program.
-inline std::filesystem::path ProgramBesideThisOne(const wchar_t* fileName) {
-    std::vector<wchar_t> path(32768);
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    return std::filesystem::path(path.data(), path.data() + length).parent_path() / fileName;
-}

@@ -1,7 +1,9 @@
 #include "assembly_identities.hpp"
 #include "icon_group.hpp"
 #include "manifest_elements.hpp"
+#include "oracle/main_form.hpp"
 #include "program_resources.hpp"
+#include "test_support/program_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,8 +29,13 @@ const WORD russian = static_cast<WORD>(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT)
 const WORD neutral = static_cast<WORD>(MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
 const LPCWSTR manifestId = MAKEINTRESOURCEW(1);
 
+// The program under test, beside this test program.
+std::filesystem::path Project1() {
+    return support::ThisProgramsFolder() / L"Project1.exe";
+}
+
 const ProgramResources& Program() {
-    static const ProgramResources program(ProgramBesideThisOne(L"Project1.exe"));
+    static const ProgramResources program(Project1());
     return program;
 }
 
@@ -38,7 +46,7 @@ std::string_view AsText(std::span<const std::byte> bytes) {
 class ProgramResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Program().loaded()) << ProgramBesideThisOne(L"Project1.exe").string();
+        ASSERT_TRUE(Program().loaded()) << Project1().string();
     }
 };
 
@@ -239,7 +247,7 @@ TEST_F(ProgramResourcesTest, ManifestDependsOnVersion6OfTheCommonControls) {
 // The activation context the loader makes from the program's manifest, or
 // INVALID_HANDLE_VALUE with the error in GetLastError.
 HANDLE ProgramActivationContext() {
-    const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+    const std::wstring program = Project1().wstring();
     ACTCTXW request{};
     request.cbSize = sizeof request;
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
@@ -296,7 +304,7 @@ TEST_F(ProgramResourcesTest, SystemReadsTheDpiAwareSettingFromTheManifest) {
 class ProgramVersionTest : public testing::Test {
 protected:
     void SetUp() override {
-        const std::wstring program = ProgramBesideThisOne(L"Project1.exe").wstring();
+        const std::wstring program = Project1().wstring();
         DWORD ignored = 0;
         const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
         ASSERT_NE(size, 0U) << "no version resource, error " << GetLastError();
@@ -382,15 +390,9 @@ TEST_F(ProgramResourcesTest, FormDescriptionIsWindows1251Text) {
     const auto description = Program().find(RT_RCDATA, L"TFORM1", neutral);
     ASSERT_TRUE(description);
     const std::string_view text = AsText(*description);
-    // The edit box's first text, "Введите уровень камня".
-    constexpr std::string_view promptIn1251 =
-        "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
-    constexpr std::string_view promptInUtf8 =
-        "\xD0\x92\xD0\xB2\xD0\xB5\xD0\xB4\xD0\xB8\xD1\x82\xD0\xB5 "
-        "\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C "
-        "\xD0\xBA\xD0\xB0\xD0\xBC\xD0\xBD\xD1\x8F";
-    EXPECT_NE(text.find(promptIn1251), std::string_view::npos);
-    EXPECT_EQ(text.find(promptInUtf8), std::string_view::npos);
+    // The edit box's first text, in that code page and not in the layout file's UTF-8.
+    EXPECT_NE(text.find(oracle::PromptIn1251), std::string_view::npos);
+    EXPECT_EQ(text.find(oracle::Prompt.utf8), std::string_view::npos);
 }
 
 }  // namespace

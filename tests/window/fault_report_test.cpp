@@ -1,6 +1,6 @@
-#include "running_program.hpp"
-#include "this_program.hpp"
-#include "window_screenshot.hpp"
+#include "test_support/program_folder.hpp"
+#include "test_support/running_program.hpp"
+#include "test_support/screenshot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 
 using namespace std::chrono_literals;
+using support::RunningProgram;
+using support::ThisProgramsFolder;
 
 namespace {
 
@@ -31,7 +33,7 @@ const Fault faults[] = {
      L"basic_string::_M_create"},
 };
 
-std::wstring TextOf(HWND messageBox) {
+std::wstring ReportTextOf(HWND messageBox) {
     wchar_t text[1024]{};
     GetDlgItemTextW(messageBox, MessageBoxTextId, text, 1024);
     return text;
@@ -57,13 +59,12 @@ TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
         PostMessageW(button, BM_CLICK, 0, 0);
         HWND report = program.WaitForWindow(L"#32770", fault.title, 10s);
         ASSERT_NE(report, nullptr) << "no message box titled with the application's title";
-        EXPECT_NE(TextOf(report).find(fault.named), std::wstring::npos)
+        EXPECT_NE(ReportTextOf(report).find(fault.named), std::wstring::npos)
             << "the report does not name the fault";
         EXPECT_EQ(program.WaitForExit(300ms), std::nullopt) << "ended before the report was read";
 
-        const std::filesystem::path folder = ThisProgramsFolder().parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_EQ(SaveWindowAsPng(report, folder / "fault-report.png"), "");
+        EXPECT_EQ(support::SaveWindowAsPng(report, support::ScreenshotsFolder() / "fault-report.png"),
+                  "");
 
         PostMessageW(report, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(program.WaitForExit(5s), std::optional<DWORD>(FaultExitCode));

@@ -1,8 +1,13 @@
 #include "form1_window.hpp"
 
 #include "message_pump.hpp"
-#include "user_input.hpp"
-#include "window_state.hpp"
+#include "test_support/user_input.hpp"
+#include "test_support/window_text.hpp"
+
+using support::ClickAt;
+using support::CentreOf;
+using support::PressKey;
+using support::TypeText;
 
 void Form1Window::SetUp() {
     const auto description = forms::StoredFormDescription("TForm1");
@@ -60,5 +65,5 @@ void Form1Window::Calculate(std::wstring_view text) const {
 }
 
 std::wstring Form1Window::Shown(const forms::TControl* control) {
-    return WindowText(control->Handle());
+    return support::WindowText(control->Handle());
 }

@@ -1,70 +1,35 @@
 #include "form1_window.hpp"
-#include "this_program.hpp"
-#include "window_screenshot.hpp"
+#include "oracle/main_form.hpp"
+#include "oracle/shown_texts.hpp"
+#include "test_support/window_text.hpp"
 #include "window_state.hpp"
 
-#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace {
 
-const std::wstring prompt = L"Введите уровень камня";
+using oracle::Level;
+using oracle::LevelNumbered;
+using oracle::ShownValues;
+using support::WindowText;
 
-// The window shows line breaks as CR LF; the label's caption keeps LF CR.
-std::wstring ShownLines(const std::vector<std::wstring>& lines) {
-    std::wstring text;
-    for (const std::wstring& line : lines) {
-        text += (text.empty() ? L"" : L"\r\n") + line;
-    }
-    return text;
-}
+const std::wstring prompt(oracle::Prompt.wide);
+const std::wstring legend = oracle::ShownLegend();
 
-std::string CaptionLines(const std::vector<std::string>& lines) {
+// The label's caption keeps the table's LF CR between lines; the window
+// shows CR LF (ShownValues).
+std::string CaptionLines(const Level& level) {
     std::string text;
-    for (const std::string& line : lines) {
-        text += (text.empty() ? "" : "\n\r") + line;
+    for (const std::string_view line : level.values) {
+        text += (text.empty() ? "" : "\n\r") + std::string(line);
     }
     return text;
 }
-
-const std::wstring legend = ShownLines(
-    {L"Камни 1ого ур", L"Камни 5ого ур", L"Цена, если делать 1ыми", L"Цена, если делать 5ыми"});
 
 std::wstring Wide(std::string_view ascii) {
     return {ascii.begin(), ascii.end()};
-}
-
-struct Level {
-    std::string key;
-    std::vector<std::string> values;
-};
-
-const std::array<Level, 12> levels{{
-    {"1", {"?", "?", "530", "?"}},
-    {"2", {"3", "?", "1590", "?"}},
-    {"3", {"9", "?", "4770", "?"}},
-    {"4", {"27", "?", "14310", "?"}},
-    {"5", {"108", "1", "57240", "60000"}},
-    {"6", {"432", "4", "228960", "240000"}},
-    {"7", {"1728", "16", "915840", "960000"}},
-    {"8", {"8640", "80", "4579200", "4800000"}},
-    {"9", {"43200", "400", "22896000", "24000000"}},
-    {"10", {"216000", "2000", "114480000", "120000000"}},
-    {"11", {"1296000", "12000", "686880000", "720000000"}},
-    {"12", {"7776000", "72000", "4121280000", "4320000000"}},
-}};
-
-std::wstring ShownValues(const Level& level) {
-    std::vector<std::wstring> lines(level.values.size());
-    std::ranges::transform(level.values, lines.begin(), Wide);
-    return ShownLines(lines);
-}
-
-const Level& LevelKeyed(std::string_view key) {
-    return *std::ranges::find(levels, key, &Level::key);
 }
 
 }  // namespace
@@ -77,21 +42,20 @@ TEST_F(Form1Window, StartsWithEmptyLabelsAndThePromptSelectedInTheFocusedEdit) {
     EXPECT_EQ(SelectionOf(form().Edit1->Handle()),
               (EditSelection{0, static_cast<DWORD>(prompt.size())}));
 
-    const std::pair<const forms::TControl*, std::wstring> fixedTexts[] = {
-        {form().Button1, L"Посчитать"},
-        {form().Button2, L"Очистить"},
-        {form().Button3, L"Показать "},
-        {form().Button4, L"Скрыть"},
-        {form().Label4, L"Необходимо для изготовления:"},
-        {form().Label5, L"Mirvot ®"},
+    const std::pair<const forms::TControl*, std::wstring_view> fixedTexts[] = {
+        {form().Button1, oracle::Calculate.wide},
+        {form().Button2, oracle::Clear.wide},
+        {form().Button3, oracle::Show.wide},
+        {form().Button4, oracle::Hide.wide},
+        {form().Label4, oracle::Heading.wide},
+        {form().Label5, oracle::Maker.wide},
     };
     for (const auto& [control, text] : fixedTexts) {
         EXPECT_EQ(Shown(control), text);
-        EXPECT_EQ(FontOf(control->Handle()), FontOf(form().Edit1->Handle())) << text;
+        EXPECT_EQ(FontOf(control->Handle()), FontOf(form().Edit1->Handle())) << std::wstring(text);
     }
-    EXPECT_TRUE(Shown(form().Label3).starts_with(L"ICQ#: ")) << Shown(form().Label3);
-    EXPECT_TRUE(Shown(form().Label3).ends_with(L"  ")) << Shown(form().Label3);
-    EXPECT_EQ(WindowText(form().Handle()), L"Velbrin v2.1");
+    EXPECT_EQ(Shown(form().Label3), oracle::Contact.wide);
+    EXPECT_EQ(WindowText(form().Handle()), oracle::Caption.wide);
 
     // Calculate straight away: the prompt is no level.
     Click(form().Button1);
@@ -101,23 +65,23 @@ TEST_F(Form1Window, StartsWithEmptyLabelsAndThePromptSelectedInTheFocusedEdit) {
 }
 
 TEST_F(Form1Window, CalculateShowsEveryLevelTypedAndClicked) {
-    for (const Level& level : levels) {
-        SCOPED_TRACE("level " + level.key);
+    for (const Level& level : oracle::Levels) {
+        SCOPED_TRACE("level " + std::string(level.key));
         Calculate(Wide(level.key));
         EXPECT_EQ(Shown(form().Edit1), Wide(level.key));
         EXPECT_EQ(Shown(form().Label1), ShownValues(level));
-        EXPECT_EQ(form().Label1->Caption(), CaptionLines(level.values));
+        EXPECT_EQ(form().Label1->Caption(), CaptionLines(level));
         EXPECT_EQ(Shown(form().Label2), L"");
     }
 }
 
 TEST_F(Form1Window, CalculateWithATextThatIsNoLevelKeepsTheEarlierResult) {
     Calculate(L"7");
-    for (const std::string typed : {"13", "0", "", "07", "7 "}) {
-        SCOPED_TRACE("typed \"" + typed + '"');
+    for (const std::string_view typed : {"13", "0", "", "07", "7 "}) {
+        SCOPED_TRACE("typed \"" + std::string(typed) + '"');
         Calculate(Wide(typed));
         EXPECT_EQ(Shown(form().Edit1), Wide(typed));
-        EXPECT_EQ(Shown(form().Label1), ShownValues(LevelKeyed("7")));
+        EXPECT_EQ(Shown(form().Label1), ShownValues(LevelNumbered(7)));
     }
 }
 
@@ -148,7 +112,7 @@ TEST_F(Form1Window, ShowAndHideTheLegendBesideTheValues) {
     EXPECT_EQ(Shown(form().Label2), L"");
     Click(form().Button4);
     EXPECT_EQ(Shown(form().Label2), L"");
-    EXPECT_EQ(Shown(form().Label1), ShownValues(LevelKeyed("7")));
+    EXPECT_EQ(Shown(form().Label1), ShownValues(LevelNumbered(7)));
 }
 
 TEST_F(Form1Window, EnterAndEscapeInTheEditTriggerNothingAndKeepTheWindowOpen) {
@@ -161,7 +125,7 @@ TEST_F(Form1Window, EnterAndEscapeInTheEditTriggerNothingAndKeepTheWindowOpen) {
         SCOPED_TRACE(name);
         Press(key);
         ASSERT_TRUE(IsWindowVisible(form().Handle()));
-        EXPECT_EQ(Shown(form().Label1), ShownValues(LevelKeyed("5")));
+        EXPECT_EQ(Shown(form().Label1), ShownValues(LevelNumbered(5)));
         EXPECT_EQ(Shown(form().Label2), legend);
         EXPECT_EQ(Shown(form().Edit1), L"7");
         EXPECT_EQ(GetFocus(), form().Edit1->Handle());
@@ -191,7 +155,7 @@ TEST_F(Form1Window, SpaceOnAFocusedButtonPressesIt) {
     Type(L"7");
     Press(VK_TAB);  // Calculate
     Press(VK_SPACE);
-    EXPECT_EQ(Shown(form().Label1), ShownValues(LevelKeyed("7")));
+    EXPECT_EQ(Shown(form().Label1), ShownValues(LevelNumbered(7)));
     Press(VK_TAB);
     Press(VK_TAB);  // Show
     Press(VK_SPACE);
@@ -212,7 +176,7 @@ TEST_F(Form1Window, ValuesLabelGrowsToItsLongestLineAndShrinksAgain) {
     const SIZE longest = TextExtent(values, L"4320000000");
     const auto grownToLevel12 = [&] {
         Calculate(L"12");
-        EXPECT_EQ(Shown(form().Label1), ShownValues(LevelKeyed("12")));
+        EXPECT_EQ(Shown(form().Label1), ShownValues(LevelNumbered(12)));
         EXPECT_GE(WidthOf(values), longest.cx);
         EXPECT_GE(HeightOf(values), 4 * longest.cy);
     };
@@ -227,22 +191,4 @@ TEST_F(Form1Window, ValuesLabelGrowsToItsLongestLineAndShrinksAgain) {
     Click(form().Button2);
     EXPECT_LT(WidthOf(values), TextExtent(values, L"530").cx);
     EXPECT_LT(HeightOf(values), 2 * longest.cy);
-}
-
-// Not a check: pictures of the window for people to look at, in the build's
-// screenshots folder (beside bin, where this program is).
-TEST_F(Form1Window, SavesScreenshotsAtStartAtLevel7WithTheLegendAndAtLevel12) {
-    const std::filesystem::path folder = ThisProgramsFolder().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-
-    const auto save = [&](const char* name) {
-        Settle();
-        EXPECT_EQ(SaveWindowAsPng(form().Handle(), folder / name), "");
-    };
-    save("start.png");
-    Click(form().Button3);
-    Calculate(L"7");
-    save("level7-legend.png");
-    Calculate(L"12");
-    save("level12.png");
 }

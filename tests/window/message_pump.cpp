@@ -1,9 +1,10 @@
 #include "message_pump.hpp"
 
-#include "time_limit.hpp"
+#include "test_support/time_limit.hpp"
 
 namespace {
 
+using support::TimeLimit;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto quietTime = std::chrono::milliseconds(50);

@@ -1,11 +1,6 @@
 #include "window_state.hpp"
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
+#include "test_support/text_extent.hpp"
 
 EditSelection SelectionOf(HWND edit) {
     EditSelection selection{};
@@ -35,11 +30,5 @@ HFONT FontOf(HWND control) {
 }
 
 SIZE TextExtent(HWND control, std::wstring_view text) {
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, FontOf(control));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return extent;
+    return support::LineExtent(FontOf(control), text);
 }

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-[[nodiscard]] std::wstring WindowText(HWND window);
-
 struct EditSelection {
     DWORD start;
     DWORD end;

@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
+namespace support {
+
 // A whole number of at least LEAST from the environment variable NAME, or
-// FALLBACK when it is unset or empty; anything else stops the test run.
+// FALLBACK when it is unset or empty; anything else stops the run, since a
+// setting silently ignored would make a run look like another.
 inline int WholeNumberSetting(const char* name, int fallback, int least) {
     const char* setting = std::getenv(name);
     if (setting == nullptr || *setting == '\0') {
@@ -24,10 +27,10 @@ inline int WholeNumberSetting(const char* name, int fallback, int least) {
     return value;
 }
 
-// How long a wait on the system may take before a test gives up. The limits
-// are set for Wine on the host; an emulated machine runs the same steps many
+// How long a wait on the system may take before it gives up. The limits are
+// set for Wine on the host; an emulated machine runs the same steps many
 // times slower, and TEST_TIME_SCALE (a whole number, 1 when unset) stretches
-// every limit by that factor instead of each test guessing its own.
+// every limit by that factor instead of each wait guessing its own.
 inline int TimeScale() {
     static const int scale = WholeNumberSetting("TEST_TIME_SCALE", 1, 1);
     return scale;
@@ -36,3 +39,5 @@ inline int TimeScale() {
 inline std::chrono::milliseconds TimeLimit(std::chrono::milliseconds limit) {
     return limit * TimeScale();
 }
+
+}  // namespace support

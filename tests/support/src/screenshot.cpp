@@ -1,4 +1,6 @@
-#include "window_screenshot.hpp"
+#include "test_support/screenshot.hpp"
+
+#include "test_support/program_folder.hpp"
 
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -9,6 +11,7 @@
 
 using Microsoft::WRL::ComPtr;
 
+namespace support {
 namespace {
 
 struct Pixels {
@@ -130,3 +133,11 @@ std::string SaveWindowAsPng(HWND window, const std::filesystem::path& file) {
     }
     return {};
 }
+
+std::filesystem::path ScreenshotsFolder() {
+    std::filesystem::path folder = ThisProgramsFolder().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace support

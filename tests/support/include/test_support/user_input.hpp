@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace support {
+
 // Each character as a Unicode keystroke (down and up).
 void TypeText(std::wstring_view text);
 
@@ -19,3 +21,10 @@ void ClickAt(POINT point);
 
 // The centre of a window, in screen coordinates.
 [[nodiscard]] POINT CentreOf(HWND window);
+
+// Puts the mouse pointer there and waits until the system has it there, so
+// that a click sent next lands on that point and not where the pointer was;
+// false when it did not get there.
+[[nodiscard]] bool MovePointerTo(POINT screenPoint);
+
+}  // namespace support

@@ -1,8 +1,11 @@
-#include "user_input.hpp"
+#include "test_support/user_input.hpp"
+
+#include "test_support/waiting.hpp"
 
 #include <algorithm>
 #include <vector>
 
+namespace support {
 namespace {
 
 void Send(std::vector<INPUT>& inputs) {
@@ -80,3 +83,13 @@ POINT CentreOf(HWND window) {
     GetWindowRect(window, &rect);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
+
+bool MovePointerTo(POINT screenPoint) {
+    SetCursorPos(screenPoint.x, screenPoint.y);
+    return WaitUntil([screenPoint] {
+        POINT now{};
+        return GetCursorPos(&now) != FALSE && now.x == screenPoint.x && now.y == screenPoint.y;
+    });
+}
+
+}  // namespace support

@@ -1,0 +1,142 @@
+#pragma once
+
+// What the main window must show and where, written down once for every test
+// and benchmark, apart from the program's own table and layout: a fault in
+// either, or in a conversion between them and the screen, then shows up as a
+// difference. Plain data that every platform compiles, and that a plain Win32
+// program can put on the screen as it is.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace oracle {
+
+// A text as the compiler encodes it for each side: UTF-8 for the description
+// reader and the table's tests, UTF-16 for the window (wide literals are
+// UTF-16 on Windows). Neither is converted from the other at run time.
+struct Text {
+    std::string_view utf8;
+    std::wstring_view wide;
+};
+
+// One literal, both encodings.
+#define ORACLE_TEXT(literal) ::oracle::Text{literal, L"" literal}
+
+inline constexpr Text Caption = ORACLE_TEXT("Velbrin v2.1");
+inline constexpr Text Prompt = ORACLE_TEXT("Введите уровень камня");
+inline constexpr Text Calculate = ORACLE_TEXT("Посчитать");
+inline constexpr Text Clear = ORACLE_TEXT("Очистить");
+inline constexpr Text Show = ORACLE_TEXT("Показать ");
+inline constexpr Text Hide = ORACLE_TEXT("Скрыть");
+inline constexpr Text Heading = ORACLE_TEXT("Необходимо для изготовления:");
+inline constexpr Text Maker = ORACLE_TEXT("Mirvot ®");
+inline constexpr Text Contact = ORACLE_TEXT("ICQ#: 00000000  ");
+inline constexpr Text NoText = ORACLE_TEXT("");
+
+// The prompt as the stored description holds it and the level lookup gets
+// it from the edit: Windows-1251 bytes, one a letter.
+inline constexpr std::string_view PromptIn1251 =
+    "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF3\xF0\xEE\xE2\xE5\xED\xFC \xEA\xE0\xEC\xED\xFF";
+
+// What each of the four lines of a level's values stands for.
+inline constexpr std::array<Text, 4> LegendLines = {
+    ORACLE_TEXT("Камни 1ого ур"),
+    ORACLE_TEXT("Камни 5ого ур"),
+    ORACLE_TEXT("Цена, если делать 1ыми"),
+    ORACLE_TEXT("Цена, если делать 5ыми"),
+};
+
+// A level as typed, and its four values in the legend's order, as published.
+// Digits and "?" only, the same in every encoding.
+struct Level {
+    std::string_view key;
+    std::array<std::string_view, 4> values;
+};
+
+inline constexpr std::array<Level, 12> Levels = {{
+    {"1", {"?", "?", "530", "?"}},
+    {"2", {"3", "?", "1590", "?"}},
+    {"3", {"9", "?", "4770", "?"}},
+    {"4", {"27", "?", "14310", "?"}},
+    {"5", {"108", "1", "57240", "60000"}},
+    {"6", {"432", "4", "228960", "240000"}},
+    {"7", {"1728", "16", "915840", "960000"}},
+    {"8", {"8640", "80", "4579200", "4800000"}},
+    {"9", {"43200", "400", "22896000", "24000000"}},
+    {"10", {"216000", "2000", "114480000", "120000000"}},
+    {"11", {"1296000", "12000", "686880000", "720000000"}},
+    {"12", {"7776000", "72000", "4121280000", "4320000000"}},
+}};
+
+// Level 1 to 12; any other number is out of the array's range (at() says so).
+[[nodiscard]] inline const Level& LevelNumbered(int number) {
+    return Levels.at(static_cast<std::size_t>(number - 1));
+}
+
+// The window itself, in design pixels at 96 pixels per inch. The names are
+// the description's own words for each setting.
+struct Window {
+    Text caption;
+    int left, top, clientWidth, clientHeight;
+    std::string_view position, borderStyle, borderIcon, color;
+    Text fontName;
+    int fontHeight;  // negative: the height of the characters without leading
+    std::string_view fontColor, fontCharset;
+    int pixelsPerInch, textHeight;
+    std::string_view activeControl;
+};
+
+inline constexpr Window MainWindow = {
+    .caption = Caption,
+    .left = 272, .top = 426, .clientWidth = 223, .clientHeight = 198,
+    .position = "poDesigned", .borderStyle = "bsSingle", .borderIcon = "biSystemMenu",
+    .color = "clBtnFace",
+    .fontName = ORACLE_TEXT("MS Sans Serif"), .fontHeight = -11,
+    .fontColor = "clWindowText", .fontCharset = "DEFAULT_CHARSET",
+    .pixelsPerInch = 96, .textHeight = 13,
+    .activeControl = "Edit1",
+};
+
+inline constexpr int NoTabStop = -1;
+
+// A control of the window: where it stands in design pixels, the text it
+// starts with, its place in the tab order and what handles its click.
+struct Control {
+    std::string_view name;
+    std::string_view className;
+    int left, top, width, height;
+    std::string_view textProperty;
+    Text text;
+    int tabOrder;  // NoTabStop for a label
+    std::string_view onClick;  // empty when a click does nothing
+};
+
+// From the top left to the bottom right, as a reader takes them in.
+inline constexpr std::array<Control, 10> Controls = {{
+    {"Edit1", "TEdit", 8, 8, 129, 21, "Text", Prompt, 0, ""},
+    {"Button1", "TButton", 144, 8, 65, 41, "Caption", Calculate, 1, "Button1Click"},
+    {"Button2", "TButton", 8, 32, 129, 17, "Caption", Clear, 2, "Button2Click"},
+    {"Label4", "TLabel", 0, 64, 160, 13, "Caption", Heading, NoTabStop, ""},
+    {"Button3", "TButton", 8, 80, 65, 17, "Caption", Show, 3, "Button3Click"},
+    {"Button4", "TButton", 72, 80, 65, 17, "Caption", Hide, 4, "Button4Click"},
+    {"Label2", "TLabel", 8, 96, 129, 57, "Caption", NoText, NoTabStop, ""},  // the legend
+    {"Label1", "TLabel", 152, 96, 65, 57, "Caption", NoText, NoTabStop, ""},  // the values
+    {"Label5", "TLabel", 0, 184, 38, 13, "Caption", Maker, NoTabStop, ""},
+    {"Label3", "TLabel", 136, 184, 91, 13, "Caption", Contact, NoTabStop, ""},
+}};
+
+// The control of that name, or nullptr when none is called so.
+[[nodiscard]] constexpr const Control* ControlNamed(std::string_view name) {
+    const auto* found = std::ranges::find(Controls, name, &Control::name);
+    return found == Controls.end() ? nullptr : found;
+}
+
+// Labels take the size of their text; their width and height above are the
+// designer's and hold only for the text they were designed with.
+[[nodiscard]] constexpr bool SizesToText(const Control& control) {
+    return control.className == "TLabel";
+}
+
+}  // namespace oracle

@@ -1,0 +1,110 @@
+#include "test_support/running_program.hpp"
+
+#include "test_support/time_limit.hpp"
+#include "test_support/waiting.hpp"
+#include "test_support/window_controls.hpp"
+
+#include <algorithm>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto inputIdleLimit = 30s;
+constexpr auto windowPolling = 20ms;
+// How long an ended program's process may take to go once it is told to.
+constexpr DWORD terminationLimitMs = 5000;
+
+HWND VisibleWindowOf(DWORD processId, const std::function<bool(HWND)>& wanted) {
+    const std::vector<HWND> windows = TopLevelWindowsOf(processId);
+    const auto found = std::ranges::find_if(windows, [&wanted](HWND window) {
+        return IsWindowVisible(window) != FALSE && wanted(window);
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+bool HasClassAndCaption(HWND window, std::wstring_view windowClass, std::wstring_view caption) {
+    wchar_t name[256]{};
+    GetClassNameW(window, name, 256);
+    if (windowClass != name) {
+        return false;
+    }
+    GetWindowTextW(window, name, 256);
+    return caption == name;
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::filesystem::path& program) {
+    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &process_) == FALSE) {
+        startError_ = GetLastError();
+        process_ = {};
+        return;
+    }
+    WaitForInputIdle(process_.hProcess, static_cast<DWORD>(TimeLimit(inputIdleLimit).count()));
+}
+
+RunningProgram::~RunningProgram() {
+    if (!Started()) {
+        return;
+    }
+    if (!HasExited()) {
+        TerminateProcess(process_.hProcess, 255);
+        WaitForSingleObject(process_.hProcess, terminationLimitMs);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+bool RunningProgram::HasExited() const {
+    return !Started() || WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* caption,
+                                   std::chrono::milliseconds timeout) const {
+    return WaitForWindowWhere(
+        [&](HWND window) { return HasClassAndCaption(window, windowClass, caption); }, timeout,
+        windowPolling);
+}
+
+HWND RunningProgram::WaitForMainWindow(std::chrono::milliseconds timeout,
+                                       std::chrono::milliseconds pollEvery) const {
+    return WaitForWindowWhere(
+        [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; }, timeout, pollEvery);
+}
+
+HWND RunningProgram::WaitForWindowWhere(const std::function<bool(HWND)>& wanted,
+                                        std::chrono::milliseconds timeout,
+                                        std::chrono::milliseconds pollEvery) const {
+    HWND found = nullptr;
+    (void)WaitUntil(
+        [&] {
+            found = VisibleWindowOf(process_.dwProcessId, wanted);
+            return found != nullptr || HasExited();
+        },
+        timeout, pollEvery);
+    return found;
+}
+
+std::optional<DWORD> RunningProgram::WaitForExit(std::chrono::milliseconds timeout) const {
+    if (!Started() ||
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(TimeLimit(timeout).count())) !=
+            WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+}  // namespace support

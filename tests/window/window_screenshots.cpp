@@ -1,0 +1,83 @@
+// Pictures of the program's window for people to look at, saved in the
+// build's screenshots folder (beside bin, where this program is): at start,
+// at level 7 with the legend, and at level 12. It checks nothing of the
+// window; it fails only when it cannot take the pictures.
+
+#include "oracle/main_form.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/program_folder.hpp"
+#include "test_support/running_program.hpp"
+#include "test_support/screenshot.hpp"
+#include "test_support/time_limit.hpp"
+#include "test_support/waiting.hpp"
+#include "test_support/window_text.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+
+// The program draws what a click changed once its queue is empty, some time
+// after the click's handler has returned.
+constexpr auto drawingTime = 250ms;
+constexpr auto startLimit = std::chrono::seconds(20);
+constexpr auto exitLimit = std::chrono::seconds(10);
+
+void Save(HWND form, const char* name) {
+    if (!Answers(form)) {
+        throw std::runtime_error("the window does not answer");
+    }
+    std::this_thread::sleep_for(TimeLimit(drawingTime));
+    const std::string failure = SaveWindowAsPng(form, ScreenshotsFolder() / name);
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+    std::printf("saved %s\n", (ScreenshotsFolder() / name).string().c_str());
+}
+
+void Calculate(const MainWindow& window, const wchar_t* level) {
+    SetTextOf(window.edit, level);
+    Press(window.calculate);
+}
+
+void TakePictures() {
+    const RunningProgram program(ThisProgramsFolder() / "Project1.exe");
+    const HWND form =
+        program.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(), startLimit);
+    if (form == nullptr) {
+        throw std::runtime_error("Project1.exe showed no main window");
+    }
+    const MainWindow window = FindControls(form);
+    if (!BringToFront(form)) {
+        throw std::runtime_error("the window did not come to the front");
+    }
+    Save(form, "start.png");
+    Press(window.show);
+    Calculate(window, L"7");
+    Save(form, "level7-legend.png");
+    Calculate(window, L"12");
+    Save(form, "level12.png");
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    if (program.WaitForExit(exitLimit) != 0U) {
+        throw std::runtime_error("Project1.exe did not end cleanly when closed");
+    }
+}
+
+}  // namespace
+
+int main() {
+    try {
+        TakePictures();
+        return 0;
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "window_screenshots: %s\n", fault.what());
+        return 1;
+    }
+}
