@@ -1,6 +1,6 @@
 #include "description/form_description.hpp"
 
-#include "description/description_reader.hpp"
+#include "description_reader.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -48,9 +48,9 @@ const Property* ComponentDescription::find(std::string_view propertyName) const 
 ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published) {
     DescriptionReader reader(published);
     if (auto error = ReadLines(source, reader)) {
-        return ReadResult{std::nullopt, std::move(error)};
+        return std::move(*error);
     }
-    return ReadResult{std::move(reader).Take(), std::nullopt};
+    return std::move(reader).Take();
 }
 
 std::string Describe(const DescriptionError& error) {

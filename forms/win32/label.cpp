@@ -1,6 +1,7 @@
 #include "label.hpp"
 
 #include "ansi_text.hpp"
+#include "property_setters.hpp"
 
 namespace forms {
 namespace {
@@ -21,11 +22,7 @@ constexpr UINT measureFlags = DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFI
 }  // namespace
 
 void TLabel::AssignProperty(const Property& property) {
-    if (property.name == "Caption") {
-        caption_ = TextValue(property);
-    } else {
-        TControl::AssignProperty(property);
-    }
+    LabelSetters::Set(*this, property.name, property);
 }
 
 void TLabel::SetCaption(std::string_view caption) {

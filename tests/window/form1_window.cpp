@@ -1,6 +1,7 @@
 #include "form1_window.hpp"
 
 #include "message_pump.hpp"
+#include "stored_form_description.hpp"
 #include "user_input.hpp"
 #include "window_state.hpp"
 
