@@ -2,6 +2,7 @@
 
 #include "ansi_text.hpp"
 #include "callback_boundary.hpp"
+#include "description/property_values.hpp"
 #include "property_setters.hpp"
 
 #include <algorithm>

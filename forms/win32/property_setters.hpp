@@ -3,17 +3,14 @@
 // Where each component class stores the properties and events a description
 // sets, by the names the reader's rules give them: one table per group of
 // properties, and one list of tables per class. Each list is checked against
-// the class's rules when this is compiled, so a name spelt one way here and
-// another way in the rules stops the build instead of being ignored.
+// the class's rules when the tables are compiled, so a name spelt one way
+// here and another way in the rules stops the build instead of being ignored.
 
-#include "ansi_text.hpp"
 #include "button.hpp"
-#include "description/component_classes.hpp"
-#include "description/property_values.hpp"
+#include "description/property_rules.hpp"
 #include "edit.hpp"
 #include "form.hpp"
 #include "label.hpp"
-#include "xp_manifest.hpp"
 
 #include <algorithm>
 #include <array>
@@ -22,56 +19,26 @@
 
 namespace forms {
 
-// Stores one value, a Property or a TNotifyEvent, in a Component.
+// Stores one value, a Property or a TNotifyEvent, in a Component. The name
+// is a plain C string, which keeps the released program's tables small.
 template <class Component, class Value = Property>
 struct Setter {
-    std::string_view name;
+    const char* name;
     void (*set)(Component& component, const Value& value);
 };
 
 // A friend of each component class, so that its setters reach the fields.
+// The tables are defined, and checked against the rules, in
+// property_setters.cpp alone, so the program holds one copy of each, not
+// one for every component's source.
 struct PropertySetters {
-    static constexpr std::array<Setter<TControl>, 4> bounds{{
-        {"Left", [](TControl& control, const Property& value) { control.left_ = IntegerValue(value); }},
-        {"Top", [](TControl& control, const Property& value) { control.top_ = IntegerValue(value); }},
-        {"Width", [](TControl& control, const Property& value) { control.width_ = IntegerValue(value); }},
-        {"Height", [](TControl& control, const Property& value) { control.height_ = IntegerValue(value); }},
-    }};
-
-    static constexpr std::array<Setter<TControl>, 1> tabStop{{
-        {"TabOrder", [](TControl& control, const Property& value) { control.tabOrder_ = IntegerValue(value); }},
-    }};
-
-    static constexpr std::array<Setter<TEdit>, 1> edit{{
-        {"Text", [](TEdit& edit, const Property& value) { edit.initialText_ = TextValue(value); }},
-    }};
-
-    static constexpr std::array<Setter<TButton>, 1> button{{
-        {"Caption", [](TButton& button, const Property& value) { button.caption_ = TextValue(value); }},
-    }};
-
-    static constexpr std::array<Setter<TButton, TNotifyEvent>, 1> buttonEvents{{
-        {"OnClick", [](TButton& button, const TNotifyEvent& handler) { button.onClick_ = handler; }},
-    }};
-
-    static constexpr std::array<Setter<TLabel>, 1> label{{
-        {"Caption", [](TLabel& label, const Property& value) { label.caption_ = TextValue(value); }},
-    }};
-
-    static constexpr std::array<Setter<TForm>, 10> form{{
-        {"Left", [](TForm& form, const Property& value) { form.left_ = IntegerValue(value); }},
-        {"Top", [](TForm& form, const Property& value) { form.top_ = IntegerValue(value); }},
-        {"ClientWidth", [](TForm& form, const Property& value) { form.clientWidth_ = IntegerValue(value); }},
-        {"ClientHeight", [](TForm& form, const Property& value) { form.clientHeight_ = IntegerValue(value); }},
-        {"Caption", [](TForm& form, const Property& value) { form.caption_ = WideFromAnsi(TextValue(value)); }},
-        {"Font.Name", [](TForm& form, const Property& value) { form.fontName_ = TextValue(value); }},
-        {"Font.Height", [](TForm& form, const Property& value) { form.fontHeight_ = IntegerValue(value); }},
-        {"PixelsPerInch",
-         [](TForm& form, const Property& value) { form.design_.pixelsPerInch = IntegerValue(value); }},
-        {"TextHeight", [](TForm& form, const Property& value) { form.design_.textHeight = IntegerValue(value); }},
-        {"ActiveControl",
-         [](TForm& form, const Property& value) { form.activeControlName_ = IdentifierName(value); }},
-    }};
+    static const std::array<Setter<TControl>, 4> bounds;
+    static const std::array<Setter<TControl>, 1> tabStop;
+    static const std::array<Setter<TEdit>, 1> edit;
+    static const std::array<Setter<TButton>, 1> button;
+    static const std::array<Setter<TButton, TNotifyEvent>, 1> buttonEvents;
+    static const std::array<Setter<TLabel>, 1> label;
+    static const std::array<Setter<TForm>, 10> form;
 };
 
 // The tables one class takes its properties and events from.
@@ -89,15 +56,15 @@ struct SetterTables {
             return rule.fixedValue != HasSetter(rule.name);
         });
         const bool everySetterRuled = (std::ranges::all_of(tables, [&rules](const auto& setter) {
-                                           const PropertyRule* rule = rules.find(setter.name);
-                                           return rule != nullptr && !rule->fixedValue;
-                                       }) && ...);
+            const PropertyRule* rule = rules.find(setter.name);
+            return rule != nullptr && !rule->fixedValue;
+        }) && ...);
         return everyRuleBound && everySetterRuled;
     }
 
 private:
     static constexpr bool HasSetter([[maybe_unused]] std::string_view name) {
-        return (std::ranges::any_of(tables, [name](const auto& setter) { return setter.name == name; }) || ...);
+        return (std::ranges::any_of(tables, [name](const auto& setter) { return name == setter.name; }) || ...);
     }
 
     template <const auto& table, class Component, class Value>
@@ -119,15 +86,5 @@ using EditSetters = SetterTables<PropertySetters::bounds, PropertySetters::tabSt
 using ButtonSetters = SetterTables<PropertySetters::bounds, PropertySetters::tabStop, PropertySetters::button,
                                    PropertySetters::buttonEvents>;
 using LabelSetters = SetterTables<PropertySetters::bounds, PropertySetters::label>;
-
-static_assert(FormSetters::BindExactly(FormClass()), "TForm's setters and the form's rules differ");
-static_assert(EditSetters::BindExactly(*FindComponentClass(TEdit::ClassName)),
-              "TEdit's setters and its rules differ");
-static_assert(ButtonSetters::BindExactly(*FindComponentClass(TButton::ClassName)),
-              "TButton's setters and its rules differ");
-static_assert(LabelSetters::BindExactly(*FindComponentClass(TLabel::ClassName)),
-              "TLabel's setters and its rules differ");
-static_assert(SetterTables<>::BindExactly(*FindComponentClass(TXPManifest::ClassName)),
-              "TXPManifest stores no property, so its rules allow none");
 
 }  // namespace forms

@@ -16,6 +16,11 @@ struct WindowCreationError {};
 using LoadFault = std::variant<DescriptionError, WindowCreationError>;
 
 // The text the start-up report shows under its first line.
-[[nodiscard]] std::string Describe(const LoadFault& fault);
+[[nodiscard]] inline std::string Describe(const LoadFault& fault) {
+    if (const auto* description = std::get_if<DescriptionError>(&fault)) {
+        return Describe(*description);
+    }
+    return "Windows could not create the form's window";
+}
 
 }  // namespace forms

@@ -5,14 +5,24 @@
 
 #include "description/form_description.hpp"
 
+#include <cstdint>
 #include <string>
+#include <variant>
 
 namespace forms {
 
 // Every integer rule keeps within 16 bits, so the value always fits.
-[[nodiscard]] int IntegerValue(const Property& property);
-[[nodiscard]] const std::string& TextValue(const Property& property);
+[[nodiscard]] inline int IntegerValue(const Property& property) {
+    return static_cast<int>(std::get<std::int64_t>(property.value));
+}
+
+[[nodiscard]] inline const std::string& TextValue(const Property& property) {
+    return std::get<std::string>(property.value);
+}
+
 // An enumeration value, a component or an event handler.
-[[nodiscard]] const std::string& IdentifierName(const Property& property);
+[[nodiscard]] inline const std::string& IdentifierName(const Property& property) {
+    return std::get<Identifier>(property.value).name;
+}
 
 }  // namespace forms
