@@ -8,7 +8,10 @@
 namespace forms {
 namespace {
 
-// The next line of rest without its LF or CRLF; rest moves past it.
+// The next line of rest without its LF or CRLF; rest moves past it. A
+// description saved on Windows reads as the same one saved elsewhere. LF CR,
+// the order of the program's own multi-line texts, is no line end: its CR
+// starts the next line, which reports it; a text writes that pair as \n\r.
 std::string_view TakeLine(std::string_view& rest) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);

@@ -6,7 +6,9 @@
 namespace forms {
 namespace {
 
-// The static control breaks lines at CR LF, so each LF CR becomes one.
+// The program's multi-line texts join their lines with LF CR, the order they
+// have always had, and the caption keeps them so; the static control breaks
+// lines only at CR LF, so the window is given each pair turned round.
 std::wstring displayedText(std::string_view caption) {
     std::wstring text = WideFromAnsi(caption);
     for (std::size_t at = text.find(L"\n\r"); at != std::wstring::npos;

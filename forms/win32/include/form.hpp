@@ -26,7 +26,8 @@ public:
     [[nodiscard]] const PublishedForm& Published() const { return published_; }
 
     // Builds the components and the window from a description. On a fault in
-    // the description nothing is built and the fault is returned.
+    // the description nothing is built and the fault is returned; so is the
+    // system's refusal of the window.
     [[nodiscard]] std::optional<LoadFault> Load(std::string_view description);
 
     void Show();
