@@ -23,6 +23,9 @@ namespace forms {
 // is a plain C string, which keeps the released program's tables small.
 template <class Component, class Value = Property>
 struct Setter {
+    // Handlers are named by events; everything else is a property.
+    static constexpr bool setsEvent = std::is_same_v<Value, TNotifyEvent>;
+
     const char* name;
     void (*set)(Component& component, const Value& value);
 };
@@ -50,14 +53,16 @@ struct SetterTables {
         return (SetFrom<tables>(component, name, value) || ...);
     }
 
-    // Every rule that is not fixed has a setter here, and every setter a rule.
+    // Every rule that is not fixed has a setter here, and every setter a rule
+    // that takes what it stores.
     static constexpr bool BindExactly(const ComponentClass& rules) {
         const bool everyRuleBound = std::ranges::all_of(rules.properties, [](const PropertyRule& rule) {
             return rule.fixedValue != HasSetter(rule.name);
         });
         const bool everySetterRuled = (std::ranges::all_of(tables, [&rules](const auto& setter) {
             const PropertyRule* rule = rules.find(setter.name);
-            return rule != nullptr && !rule->fixedValue;
+            return rule != nullptr && !rule->fixedValue &&
+                   (rule->reference == ValueReference::handler) == setter.setsEvent;
         }) && ...);
         return everyRuleBound && everySetterRuled;
     }
