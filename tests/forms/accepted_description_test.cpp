@@ -103,7 +103,7 @@ TEST(AcceptedDescription, CountsCommentAndBlankLinesAndTakesBothLineEnds) {
     const ReadResult result = ReadFormDescription(source, SmallForm());
     ASSERT_TRUE(std::holds_alternative<FormDescription>(result))
         << forms::Describe(std::get<DescriptionError>(result));
-    const FormDescription& description = std::get<FormDescription>(result);
+    const auto& description = std::get<FormDescription>(result);
     EXPECT_EQ(description.form.line, 5);
     ASSERT_EQ(description.components.size(), 4U);
     const ComponentDescription& edit = description.components[0];

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,9 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 // In declaration order, which the reader follows when it names a missing field.
 Fields NamesAndClasses(const forms::PublishedForm& form) {
     Fields fields;
-    for (const forms::PublishedField& field : form.fields) {
-        fields.emplace_back(field.name, field.className);
-    }
+    std::ranges::transform(form.fields, std::back_inserter(fields), [](const forms::PublishedField& field) {
+        return std::pair{field.name, field.className};
+    });
     return fields;
 }
 
