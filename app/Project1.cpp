@@ -1,4 +1,5 @@
 #include "Unit1.hpp"
+#include "application.hpp"
 
 #include <windows.h>
 

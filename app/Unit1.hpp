@@ -3,7 +3,6 @@
 // The main window: type a stone level, press Calculate, read what making a
 // stone of that level takes; Show and Hide put a legend beside the values.
 
-#include "application.hpp"
 #include "button.hpp"
 #include "edit.hpp"
 #include "form.hpp"

@@ -1,7 +1,6 @@
 // Any bytes, read against the main form's published fields: the reader returns
-// (no crash, leak or undefined behaviour), sets exactly one of description and
-// error, and an error names line 0 (none), a line of the input or the one
-// after the last.
+// (no crash, leak or undefined behaviour), and an error names line 0 (none), a
+// line of the input or the one after the last, and says something.
 
 #include "description/form_description.hpp"
 #include "test_forms.hpp"
@@ -11,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -26,12 +26,9 @@ std::ptrdiff_t lineCount(std::string_view source) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view source(reinterpret_cast<const char*>(data), size);
     const forms::ReadResult result = forms::ReadFormDescription(source, forms::testing::MainForm());
-    if (result.description.has_value() == result.error.has_value()) {
-        std::abort();
-    }
-    if (result.error) {
-        const int line = result.error->line;
-        if (line < 0 || line > lineCount(source) + 1 || forms::Describe(*result.error).empty()) {
+    if (const auto* error = std::get_if<forms::DescriptionError>(&result)) {
+        const int line = error->line;
+        if (line < 0 || line > lineCount(source) + 1 || forms::Describe(*error).empty()) {
             std::abort();
         }
     }

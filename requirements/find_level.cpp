@@ -11,7 +11,9 @@ void twoKeysOfOneLengthEndAlike();
 
 namespace {
 
-// Case folding for Windows-1251: Latin A-Z, Cyrillic А-Я and Ё.
+// Case folding for Windows-1251: Latin A-Z, Cyrillic А-Я and Ё. Today's keys
+// are digits, which have no case, but FindLevel means what the platform's
+// case-ignoring comparison of two Windows-1251 texts means, for any keys.
 constexpr unsigned char foldCase(unsigned char c) noexcept {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF)) {
         return static_cast<unsigned char>(c + 0x20);

@@ -171,7 +171,7 @@ bool readStoredDescription(HINSTANCE instance) {
     const TForm1 form;
     const std::string_view text(static_cast<const char*>(LockResource(loaded)),
                                 SizeofResource(instance, resource));
-    return !forms::ReadFormDescription(text, form.Published()).error.has_value();
+    return std::holds_alternative<forms::FormDescription>(forms::ReadFormDescription(text, form.Published()));
 }
 #endif
 

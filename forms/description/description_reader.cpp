@@ -1,7 +1,7 @@
-#include "description/description_reader.hpp"
+#include "description_reader.hpp"
 
-#include "description/message_text.hpp"
-#include "description/value_rules.hpp"
+#include "message_text.hpp"
+#include "value_rules.hpp"
 
 #include <algorithm>
 #include <vector>

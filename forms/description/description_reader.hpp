@@ -6,7 +6,7 @@
 
 #include "description/component_classes.hpp"
 #include "description/form_description.hpp"
-#include "description/statement_syntax.hpp"
+#include "statement_syntax.hpp"
 
 #include <optional>
 #include <string>

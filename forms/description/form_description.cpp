@@ -1,6 +1,6 @@
 #include "description/form_description.hpp"
 
-#include "description/description_reader.hpp"
+#include "description_reader.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -8,7 +8,10 @@
 namespace forms {
 namespace {
 
-// The next line of rest without its LF or CRLF; rest moves past it.
+// The next line of rest without its LF or CRLF; rest moves past it. A
+// description saved on Windows reads as the same one saved elsewhere. LF CR,
+// the order of the program's own multi-line texts, is no line end: its CR
+// starts the next line, which reports it; a text writes that pair as \n\r.
 std::string_view TakeLine(std::string_view& rest) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
@@ -48,9 +51,9 @@ const Property* ComponentDescription::find(std::string_view propertyName) const 
 ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published) {
     DescriptionReader reader(published);
     if (auto error = ReadLines(source, reader)) {
-        return ReadResult{std::nullopt, std::move(error)};
+        return std::move(*error);
     }
-    return ReadResult{std::move(reader).Take(), std::nullopt};
+    return std::move(reader).Take();
 }
 
 std::string Describe(const DescriptionError& error) {

@@ -1,4 +1,4 @@
-#include "description/message_text.hpp"
+#include "message_text.hpp"
 
 
 namespace forms::messages {

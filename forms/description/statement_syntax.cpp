@@ -1,7 +1,7 @@
-#include "description/statement_syntax.hpp"
+#include "statement_syntax.hpp"
 
-#include "description/line_cursor.hpp"
-#include "description/message_text.hpp"
+#include "line_cursor.hpp"
+#include "message_text.hpp"
 
 #include <utility>
 

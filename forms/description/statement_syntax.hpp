@@ -4,7 +4,7 @@
 // "Edit1 is TEdit" or a property "Edit1.Left = 8".
 
 #include "description/form_description.hpp"
-#include "description/value_syntax.hpp"
+#include "value_syntax.hpp"
 
 #include <string>
 #include <string_view>

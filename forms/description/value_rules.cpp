@@ -1,6 +1,6 @@
-#include "description/value_rules.hpp"
+#include "value_rules.hpp"
 
-#include "description/message_text.hpp"
+#include "message_text.hpp"
 
 #include <algorithm>
 #include <variant>
@@ -61,6 +61,16 @@ ValueKind KindOf(const PropertyValue& value) {
         ValueKind operator()(const IdentifierSet&) const { return ValueKind::identifierSet; }
     };
     return std::visit(Kinds{}, value);
+}
+
+std::string_view DescribeKind(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::integer: return "an integer";
+        case ValueKind::text: return "a text";
+        case ValueKind::identifier: return "an identifier";
+        case ValueKind::identifierSet: return "a set";
+    }
+    return "a value";
 }
 
 std::optional<std::string> CheckValue(const PropertyRule& rule, const PropertyValue& value,

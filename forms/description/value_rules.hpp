@@ -4,8 +4,8 @@
 // range, one of the allowed names. Names that refer to other parts of the
 // form (handlers, controls) are left to the reader.
 
-#include "description/component_classes.hpp"
 #include "description/form_description.hpp"
+#include "description/property_rules.hpp"
 
 #include <optional>
 #include <string>
@@ -14,6 +14,9 @@
 namespace forms {
 
 [[nodiscard]] ValueKind KindOf(const PropertyValue& value);
+
+// "an integer", "a text", "an identifier", "a set"
+[[nodiscard]] std::string_view DescribeKind(ValueKind kind);
 
 // The fault, or nothing when the value is allowed. className is the class as
 // the description declares it, for the message.

@@ -2,9 +2,7 @@
 
 #include "ansi_text.hpp"
 #include "rules/application_title.hpp"
-
-#include <algorithm>
-#include <cctype>
+#include "stored_form_description.hpp"
 
 namespace forms {
 
@@ -26,24 +24,6 @@ std::wstring programPath() {
 }
 
 }  // namespace
-
-std::optional<std::string_view> StoredFormDescription(std::string_view className) {
-    std::wstring resourceName = WideFromAnsi(className);
-    std::ranges::transform(resourceName, resourceName.begin(), [](wchar_t c) {
-        return c < 0x80 ? static_cast<wchar_t>(std::toupper(c)) : c;
-    });
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC resource = FindResourceW(module, resourceName.c_str(), MAKEINTRESOURCEW(10));
-    if (resource == nullptr) {
-        return std::nullopt;
-    }
-    HGLOBAL loaded = LoadResource(module, resource);
-    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr) {
-        return std::nullopt;
-    }
-    return std::string_view(static_cast<const char*>(bytes), SizeofResource(module, resource));
-}
 
 void TApplication::Initialize() {
     title_ = DefaultApplicationTitle(programPath());

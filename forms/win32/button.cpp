@@ -1,31 +1,22 @@
 #include "button.hpp"
 
 #include "ansi_text.hpp"
+#include "property_setters.hpp"
 
 namespace forms {
 
 void TButton::AssignProperty(const Property& property) {
-    if (property.name == "Caption") {
-        caption_ = TextValue(property);
-    } else {
-        TControl::AssignProperty(property);
-    }
+    ButtonSetters::Set(*this, property.name, property);
 }
 
 void TButton::AssignEvent(std::string_view event, const TNotifyEvent& handler) {
-    if (event == "OnClick") {
-        onClick_ = handler;
-    }
+    ButtonSetters::Set(*this, event, handler);
 }
 
 void TButton::Notify(WORD code) {
     if (code == BN_CLICKED && onClick_) {
         onClick_(this);
     }
-}
-
-void TButton::Click() {
-    SendMessageW(Handle(), BM_CLICK, 0, 0);
 }
 
 ControlWindowStyle TButton::WindowStyle() const {

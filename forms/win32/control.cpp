@@ -1,30 +1,6 @@
 #include "control.hpp"
 
-#include "ansi_text.hpp"
-
 namespace forms {
-
-int IntegerValue(const Property& property) {
-    return static_cast<int>(std::get<std::int64_t>(property.value));
-}
-
-const std::string& TextValue(const Property& property) {
-    return std::get<std::string>(property.value);
-}
-
-void TControl::AssignProperty(const Property& property) {
-    if (property.name == "Left") {
-        left_ = IntegerValue(property);
-    } else if (property.name == "Top") {
-        top_ = IntegerValue(property);
-    } else if (property.name == "Width") {
-        width_ = IntegerValue(property);
-    } else if (property.name == "Height") {
-        height_ = IntegerValue(property);
-    } else if (property.name == "TabOrder") {
-        tabOrder_ = IntegerValue(property);
-    }
-}
 
 void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
     const ControlWindowStyle style = WindowStyle();

@@ -1,15 +1,12 @@
 #include "edit.hpp"
 
 #include "ansi_text.hpp"
+#include "property_setters.hpp"
 
 namespace forms {
 
 void TEdit::AssignProperty(const Property& property) {
-    if (property.name == "Text") {
-        initialText_ = TextValue(property);
-    } else {
-        TControl::AssignProperty(property);
-    }
+    EditSetters::Set(*this, property.name, property);
 }
 
 std::string TEdit::Text() const {

@@ -2,6 +2,8 @@
 
 #include "ansi_text.hpp"
 #include "callback_boundary.hpp"
+#include "description/property_values.hpp"
+#include "property_setters.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -54,44 +56,21 @@ TForm::~TForm() {
     }
 }
 
-std::optional<DescriptionError> TForm::Load(std::string_view description) {
+std::optional<LoadFault> TForm::Load(std::string_view description) {
     ReadResult result = ReadFormDescription(description, published_);
-    if (result.error) {
-        return result.error;
+    if (auto* fault = std::get_if<DescriptionError>(&result)) {
+        return std::move(*fault);
     }
-    BuildComponents(*result.description);
+    BuildComponents(std::get<FormDescription>(result));
     if (!CreateFormWindow()) {
-        return DescriptionError{0, "Windows could not create the form's window"};
+        return WindowCreationError{};
     }
     CreateControlWindows();
     return std::nullopt;
 }
 
 void TForm::AssignProperty(const Property& property) {
-    const std::string& name = property.name;
-    if (name == "Left") {
-        left_ = IntegerValue(property);
-    } else if (name == "Top") {
-        top_ = IntegerValue(property);
-    } else if (name == "ClientWidth") {
-        clientWidth_ = IntegerValue(property);
-    } else if (name == "ClientHeight") {
-        clientHeight_ = IntegerValue(property);
-    } else if (name == "Caption") {
-        caption_ = WideFromAnsi(TextValue(property));
-    } else if (name == "Font.Name") {
-        fontName_ = TextValue(property);
-    } else if (name == "Font.Height") {
-        fontHeight_ = IntegerValue(property);
-    } else if (name == "PixelsPerInch") {
-        design_.pixelsPerInch = IntegerValue(property);
-    } else if (name == "TextHeight") {
-        design_.textHeight = IntegerValue(property);
-    } else if (name == "ActiveControl") {
-        activeControlName_ = std::get<Identifier>(property.value).name;
-    }
-    // Position, BorderStyle, BorderIcons, Color and the rest of the font have
-    // one allowed value each, which the window always has.
+    FormSetters::Set(*this, property.name, property);
 }
 
 void TForm::BuildComponents(const FormDescription& description) {
@@ -114,8 +93,7 @@ void TForm::BuildComponents(const FormDescription& description) {
 void TForm::BindEvents(const ComponentDescription& description, TComponent& component) {
     for (const Property& property : description.properties) {
         if (isEvent(property.name)) {
-            component.AssignEvent(property.name,
-                                  HandlerNamed(std::get<Identifier>(property.value).name));
+            component.AssignEvent(property.name, HandlerNamed(IdentifierName(property)));
         } else {
             component.AssignProperty(property);
         }

@@ -1,11 +1,14 @@
 #include "label.hpp"
 
 #include "ansi_text.hpp"
+#include "property_setters.hpp"
 
 namespace forms {
 namespace {
 
-// The static control breaks lines at CR LF, so each LF CR becomes one.
+// The program's multi-line texts join their lines with LF CR, the order they
+// have always had, and the caption keeps them so; the static control breaks
+// lines only at CR LF, so the window is given each pair turned round.
 std::wstring displayedText(std::string_view caption) {
     std::wstring text = WideFromAnsi(caption);
     for (std::size_t at = text.find(L"\n\r"); at != std::wstring::npos;
@@ -21,11 +24,7 @@ constexpr UINT measureFlags = DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFI
 }  // namespace
 
 void TLabel::AssignProperty(const Property& property) {
-    if (property.name == "Caption") {
-        caption_ = TextValue(property);
-    } else {
-        TControl::AssignProperty(property);
-    }
+    LabelSetters::Set(*this, property.name, property);
 }
 
 void TLabel::SetCaption(std::string_view caption) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -76,8 +77,9 @@ TEST(AcceptedDescription, ReadsEverySpellingOfAValue) {
     for (const Spelling& spelling : spellings) {
         SCOPED_TRACE(spelling.line.substr(0, 80));
         const ReadResult result = ReadFormDescription(smallFormDeclarations + spelling.line, SmallForm());
-        ASSERT_TRUE(result.description) << forms::Describe(*result.error);
-        const ComponentDescription& component = Named(*result.description, spelling.component);
+        const auto* description = std::get_if<FormDescription>(&result);
+        ASSERT_NE(description, nullptr) << forms::Describe(std::get<DescriptionError>(result));
+        const ComponentDescription& component = Named(*description, spelling.component);
         ASSERT_EQ(component.properties.size(), 1U);
         EXPECT_EQ(component.properties[0].name, spelling.property);
         EXPECT_EQ(component.properties[0].value, spelling.value);
@@ -99,8 +101,9 @@ TEST(AcceptedDescription, CountsCommentAndBlankLinesAndTakesBothLineEnds) {
         "Label1 is TLabel\r\n"
         "XPManifest1 is TXPManifest";
     const ReadResult result = ReadFormDescription(source, SmallForm());
-    ASSERT_TRUE(result.description) << forms::Describe(*result.error);
-    const FormDescription& description = *result.description;
+    ASSERT_TRUE(std::holds_alternative<FormDescription>(result))
+        << forms::Describe(std::get<DescriptionError>(result));
+    const auto& description = std::get<FormDescription>(result);
     EXPECT_EQ(description.form.line, 5);
     ASSERT_EQ(description.components.size(), 4U);
     const ComponentDescription& edit = description.components[0];

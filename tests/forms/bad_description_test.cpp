@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
 
+using forms::DescriptionError;
 using forms::ReadFormDescription;
 using forms::ReadResult;
 using forms::testing::SmallForm;
@@ -187,11 +189,11 @@ void ExpectFaults(const std::vector<BadDescription>& cases) {
     for (const BadDescription& bad : cases) {
         SCOPED_TRACE(bad.source.substr(0, 120));
         const ReadResult result = ReadFormDescription(bad.source, SmallForm());
-        EXPECT_FALSE(result.description);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->line, bad.line) << result.error->message;
-        EXPECT_NE(result.error->message.find(bad.fragment), std::string::npos)
-            << "message: " << result.error->message << "\nexpected: " << bad.fragment;
+        const auto* error = std::get_if<DescriptionError>(&result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->line, bad.line) << error->message;
+        EXPECT_NE(error->message.find(bad.fragment), std::string::npos)
+            << "message: " << error->message << "\nexpected: " << bad.fragment;
     }
 }
 

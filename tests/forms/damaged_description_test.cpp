@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
 
+using forms::DescriptionError;
 using forms::ReadFormDescription;
 using forms::ReadResult;
 using forms::testing::MainForm;
@@ -19,13 +21,16 @@ int LineCount(const std::string& source) {
     return static_cast<int>(std::ranges::count(source, '\n')) + 1;
 }
 
-// Exactly one of a description and an error, and the error on a line that exists.
+bool IsError(const ReadResult& result) {
+    return std::holds_alternative<DescriptionError>(result);
+}
+
+// An error names a line that exists (or none) and says something.
 void ExpectWellFormed(const ReadResult& result, const std::string& source) {
-    ASSERT_NE(result.description.has_value(), result.error.has_value());
-    if (result.error) {
-        EXPECT_GE(result.error->line, 0);
-        EXPECT_LE(result.error->line, LineCount(source));
-        EXPECT_FALSE(result.error->message.empty());
+    if (const auto* error = std::get_if<DescriptionError>(&result)) {
+        EXPECT_GE(error->line, 0);
+        EXPECT_LE(error->line, LineCount(source));
+        EXPECT_FALSE(error->message.empty());
     }
 }
 
@@ -41,7 +46,7 @@ TEST(DamagedDescription, EveryTruncationBeforeTheLastDeclarationFails) {
         const ReadResult result = ReadFormDescription(prefix, MainForm());
         ExpectWellFormed(result, prefix);
         if (length < complete) {
-            ASSERT_TRUE(result.error) << "cut after " << length << " bytes";
+            ASSERT_TRUE(IsError(result)) << "cut after " << length << " bytes";
         }
     }
 }
@@ -54,7 +59,8 @@ TEST(DamagedDescription, AnyByteReplacedGivesADescriptionOrAnError) {
             std::string damaged = layout;
             damaged[at] = replacement;
             ExpectWellFormed(ReadFormDescription(damaged, MainForm()), damaged);
-            if (testing::Test::HasFatalFailure()) {
+            // The first damage that reads wrongly is enough; thousands would follow.
+            if (testing::Test::HasFailure()) {
                 FAIL() << "byte " << at << " replaced by " << static_cast<int>(replacement);
             }
         }
@@ -80,6 +86,6 @@ TEST(DamagedDescription, RandomPiecesGiveAnError) {
         const ReadResult result = ReadFormDescription(source, MainForm());
         ExpectWellFormed(result, source);
         // No piece declares a label, so the description can never be complete.
-        EXPECT_TRUE(result.error);
+        EXPECT_TRUE(IsError(result));
     }
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -37,10 +38,10 @@ PropertyValue Text(const oracle::Text& text) {
 
 const FormDescription& MainDescription() {
     static const ReadResult result = ReadFormDescription(MainFormLayout(), MainForm());
-    if (!result.description) {
-        throw std::runtime_error("Unit1.layout does not read: " + forms::Describe(*result.error));
+    if (const auto* error = std::get_if<forms::DescriptionError>(&result)) {
+        throw std::runtime_error("Unit1.layout does not read: " + forms::Describe(*error));
     }
-    return *result.description;
+    return std::get<FormDescription>(result);
 }
 
 const ComponentDescription& Component(const std::string& name) {
@@ -62,8 +63,9 @@ void ExpectProperty(const ComponentDescription& component, const char* name, con
 
 TEST(MainFormLayout, ReadsWithoutFaults) {
     const ReadResult result = ReadFormDescription(MainFormLayout(), MainForm());
-    EXPECT_FALSE(result.error) << forms::Describe(result.error.value_or(forms::DescriptionError{}));
-    EXPECT_TRUE(result.description);
+    if (const auto* error = std::get_if<forms::DescriptionError>(&result)) {
+        ADD_FAILURE() << forms::Describe(*error);
+    }
 }
 
 TEST(MainFormLayout, DeclaresTheFormAndEveryFieldInOrder) {
@@ -141,6 +143,6 @@ TEST(MainFormLayout, ReadsTheSameWithWindowsLineEnds) {
         crlf += c == '\n' ? "\r\n" : std::string(1, c);
     }
     const ReadResult result = ReadFormDescription(crlf, MainForm());
-    ASSERT_TRUE(result.description);
-    EXPECT_EQ(*result.description, MainDescription());
+    ASSERT_TRUE(std::holds_alternative<FormDescription>(result));
+    EXPECT_EQ(std::get<FormDescription>(result), MainDescription());
 }

@@ -1,6 +1,7 @@
 #include "form1_window.hpp"
 
 #include "message_pump.hpp"
+#include "stored_form_description.hpp"
 #include "test_support/user_input.hpp"
 #include "test_support/window_text.hpp"
 

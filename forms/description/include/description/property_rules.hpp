@@ -1,10 +1,11 @@
 #pragma once
 
-// The component classes the form layer can build, and for each class the
-// properties a stored description may set and the values each one takes.
-// The description reader checks against these rules; the window side can use
-// them to know which properties it has to apply.
+// What a stored description may say about a component of one class: the
+// properties it may set and the values each one takes. The reader checks a
+// description against these rules, and each component class on the window
+// side is checked at compile time to store every property they allow.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -32,6 +33,9 @@ struct PropertyRule {
     std::span<const std::string_view> allowed = {};
     ValueReference reference = ValueReference::none;
     bool uniqueInForm = false;  // no two components of a form share the value
+    // The description states what every window of the class already is, so
+    // no component stores it; every other property has a setter.
+    bool fixedValue = false;
 };
 
 struct ComponentClass {
@@ -39,19 +43,10 @@ struct ComponentClass {
     std::span<const PropertyRule> properties = {};
     bool canHaveFocus = false;  // may be the form's ActiveControl
 
-    [[nodiscard]] const PropertyRule* find(std::string_view propertyName) const;
+    [[nodiscard]] constexpr const PropertyRule* find(std::string_view propertyName) const {
+        const auto found = std::ranges::find(properties, propertyName, &PropertyRule::name);
+        return found == properties.end() ? nullptr : &*found;
+    }
 };
-
-// The rules for the form itself, whatever its own class is called.
-[[nodiscard]] const ComponentClass& FormClass();
-
-// The classes a form can own: TEdit, TButton, TLabel and TXPManifest.
-[[nodiscard]] std::span<const ComponentClass> ComponentClasses();
-
-// One of ComponentClasses(); nullptr for any other name.
-[[nodiscard]] const ComponentClass* FindComponentClass(std::string_view className);
-
-// "an integer", "a text", "an identifier", "a set"
-[[nodiscard]] std::string_view DescribeKind(ValueKind kind);
 
 }  // namespace forms

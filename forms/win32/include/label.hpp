@@ -22,6 +22,8 @@ protected:
     void WindowCreated() override;
 
 private:
+    friend struct PropertySetters;
+
     void FitToCaption() const;
 
     std::string caption_;

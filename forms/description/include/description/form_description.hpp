@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -69,10 +68,8 @@ struct DescriptionError {
     std::string message;
 };
 
-struct ReadResult {
-    std::optional<FormDescription> description;  // set exactly when error is not
-    std::optional<DescriptionError> error;
-};
+// The description read, or the first fault found in it.
+using ReadResult = std::variant<FormDescription, DescriptionError>;
 
 // The longest line a description may hold, in bytes, line end not counted.
 inline constexpr std::size_t MaxLineLength = 4096;

@@ -21,8 +21,6 @@ class TControl : public TComponent {
 public:
     using TComponent::TComponent;
 
-    void AssignProperty(const Property& property) override;
-
     // Creates the native window inside the form, in screen pixels.
     void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
 
@@ -39,10 +37,10 @@ protected:
 
     void SetWindowTextTo(std::wstring_view text) const;
     [[nodiscard]] std::wstring WindowText() const;
-    [[nodiscard]] int Left() const { return left_; }
-    [[nodiscard]] int Top() const { return top_; }
 
 private:
+    friend struct PropertySetters;
+
     HWND handle_ = nullptr;
     int left_ = 0;
     int top_ = 0;
@@ -50,9 +48,5 @@ private:
     int height_ = 0;
     std::optional<int> tabOrder_;
 };
-
-// Fetches an integer or text property whose kind the description reader checked.
-[[nodiscard]] int IntegerValue(const Property& property);
-[[nodiscard]] const std::string& TextValue(const Property& property);
 
 }  // namespace forms

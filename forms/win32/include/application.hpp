@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -31,8 +30,8 @@ public:
     // The exit code: 0 after the main form closed, 1 when start-up failed.
     int Run();
 
+    // What the fault report's message box is titled with.
     [[nodiscard]] const std::wstring& Title() const { return title_; }
-    [[nodiscard]] TForm* MainForm() const { return mainForm_; }
 
 private:
     bool Adopt(std::unique_ptr<TForm> form);
@@ -45,9 +44,5 @@ private:
 };
 
 extern TApplication Application;
-
-// The stored description of a form class: the RCDATA resource named after
-// the class in capitals ("TFORM1"), or nothing when the program has none.
-[[nodiscard]] std::optional<std::string_view> StoredFormDescription(std::string_view className);
 
 }  // namespace forms

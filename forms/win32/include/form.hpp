@@ -6,6 +6,7 @@
 
 #include "control.hpp"
 #include "gdi_font.hpp"
+#include "load_fault.hpp"
 
 #include <memory>
 #include <optional>
@@ -25,8 +26,9 @@ public:
     [[nodiscard]] const PublishedForm& Published() const { return published_; }
 
     // Builds the components and the window from a description. On a fault in
-    // the description nothing is built and the fault is returned.
-    [[nodiscard]] std::optional<DescriptionError> Load(std::string_view description);
+    // the description nothing is built and the fault is returned; so is the
+    // system's refusal of the window.
+    [[nodiscard]] std::optional<LoadFault> Load(std::string_view description);
 
     void Show();
     [[nodiscard]] HWND Handle() const { return handle_; }
@@ -52,6 +54,8 @@ protected:
     }
 
 private:
+    friend struct PropertySetters;
+
     // Creates the component of a published field and points the field at it.
     struct Factory {
         std::unique_ptr<TComponent> (*create)(const std::string& name, void* field);

@@ -15,14 +15,13 @@ public:
     void AssignEvent(std::string_view event, const TNotifyEvent& handler) override;
     void Notify(WORD code) override;
 
-    // Presses the button as a click would.
-    void Click();
-
 protected:
     [[nodiscard]] ControlWindowStyle WindowStyle() const override;
     [[nodiscard]] std::wstring InitialWindowText() const override;
 
 private:
+    friend struct PropertySetters;
+
     std::string caption_;
     TNotifyEvent onClick_;
 };

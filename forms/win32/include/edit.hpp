@@ -24,6 +24,8 @@ protected:
     void WindowCreated() override;
 
 private:
+    friend struct PropertySetters;
+
     std::string initialText_;
 };
 

@@ -1,15 +1,22 @@
-#include "description/component_classes.hpp"
+#pragma once
 
-#include <algorithm>
+// The component classes the form layer can build, and the rules of each.
+// Constant expressions, so that the window side's components can be checked
+// against them when they are compiled.
+
+#include "description/property_rules.hpp"
+
 #include <array>
+#include <span>
+#include <string_view>
 
 namespace forms {
-namespace {
+namespace class_rules {
 
 // Window coordinates and sizes travel as 16-bit values in places, so the
 // description keeps within that range.
-constexpr std::int64_t coordinateMinimum = -32768;
-constexpr std::int64_t coordinateMaximum = 32767;
+inline constexpr std::int64_t coordinateMinimum = -32768;
+inline constexpr std::int64_t coordinateMaximum = 32767;
 
 constexpr PropertyRule Integer(std::string_view name, std::int64_t minimum, bool nonZero = false) {
     return {.name = name, .kind = ValueKind::integer, .minimum = minimum,
@@ -47,85 +54,79 @@ constexpr PropertyRule Reference(std::string_view name, ValueReference reference
     return {.name = name, .kind = ValueKind::identifier, .reference = reference};
 }
 
-constexpr std::array positions{std::string_view{"poDesigned"}};
-constexpr std::array borderStyles{std::string_view{"bsSingle"}};
-constexpr std::array borderIcons{std::string_view{"biSystemMenu"}};
-constexpr std::array formColors{std::string_view{"clBtnFace"}};
-constexpr std::array fontColors{std::string_view{"clWindowText"}};
-constexpr std::array fontCharsets{std::string_view{"DEFAULT_CHARSET"}};
+constexpr PropertyRule Fixed(PropertyRule rule) {
+    rule.fixedValue = true;
+    return rule;
+}
 
-constexpr std::array formRules{
+inline constexpr std::array positions{std::string_view{"poDesigned"}};
+inline constexpr std::array borderStyles{std::string_view{"bsSingle"}};
+inline constexpr std::array borderIcons{std::string_view{"biSystemMenu"}};
+inline constexpr std::array formColors{std::string_view{"clBtnFace"}};
+inline constexpr std::array fontColors{std::string_view{"clWindowText"}};
+inline constexpr std::array fontCharsets{std::string_view{"DEFAULT_CHARSET"}};
+
+inline constexpr std::array form{
     Position("Left"),
     Position("Top"),
     Size("ClientWidth"),
     Size("ClientHeight"),
     Text("Caption"),
-    OneOf("Position", positions),
-    OneOf("BorderStyle", borderStyles),
-    SetOf("BorderIcons", borderIcons),
-    OneOf("Color", formColors),
+    Fixed(OneOf("Position", positions)),
+    Fixed(OneOf("BorderStyle", borderStyles)),
+    // The empty set reads too; the window keeps its system menu either way.
+    Fixed(SetOf("BorderIcons", borderIcons)),
+    Fixed(OneOf("Color", formColors)),
     Text("Font.Name"),
     Integer("Font.Height", coordinateMinimum, true),
-    OneOf("Font.Color", fontColors),
-    OneOf("Font.Charset", fontCharsets),
-    SetOf("Font.Style", {}),
+    Fixed(OneOf("Font.Color", fontColors)),
+    Fixed(OneOf("Font.Charset", fontCharsets)),
+    Fixed(SetOf("Font.Style", {})),
     Integer("PixelsPerInch", 1),
     Integer("TextHeight", 1),
     Reference("ActiveControl", ValueReference::focusControl),
 };
 
-constexpr std::array editRules{
+inline constexpr std::array edit{
     Position("Left"), Position("Top"), Size("Width"), Size("Height"),
     Text("Text"), TabOrder(),
 };
 
-constexpr std::array buttonRules{
+inline constexpr std::array button{
     Position("Left"), Position("Top"), Size("Width"), Size("Height"),
     Text("Caption"), TabOrder(), Reference("OnClick", ValueReference::handler),
 };
 
-constexpr std::array labelRules{
+inline constexpr std::array label{
     Position("Left"), Position("Top"), Size("Width"), Size("Height"), Text("Caption"),
 };
 
-const ComponentClass formClass{.name = "TForm", .properties = formRules};
+inline constexpr ComponentClass formClass{.name = "TForm", .properties = form};
 
-const std::array componentClasses{
-    ComponentClass{.name = "TEdit", .properties = editRules, .canHaveFocus = true},
-    ComponentClass{.name = "TButton", .properties = buttonRules, .canHaveFocus = true},
-    ComponentClass{.name = "TLabel", .properties = labelRules},
+inline constexpr std::array componentClasses{
+    ComponentClass{.name = "TEdit", .properties = edit, .canHaveFocus = true},
+    ComponentClass{.name = "TButton", .properties = button, .canHaveFocus = true},
+    ComponentClass{.name = "TLabel", .properties = label},
     ComponentClass{.name = "TXPManifest"},
 };
 
-}  // namespace
+}  // namespace class_rules
 
-const PropertyRule* ComponentClass::find(std::string_view propertyName) const {
-    const auto found = std::ranges::find(properties, propertyName, &PropertyRule::name);
-    return found == properties.end() ? nullptr : &*found;
+// The rules for the form itself, whatever its own class is called.
+[[nodiscard]] constexpr const ComponentClass& FormClass() {
+    return class_rules::formClass;
 }
 
-const ComponentClass& FormClass() {
-    return formClass;
+// The classes a form can own: TEdit, TButton, TLabel and TXPManifest.
+[[nodiscard]] constexpr std::span<const ComponentClass> ComponentClasses() {
+    return class_rules::componentClasses;
 }
 
-std::span<const ComponentClass> ComponentClasses() {
-    return componentClasses;
-}
-
-const ComponentClass* FindComponentClass(std::string_view className) {
+// One of ComponentClasses(); nullptr for any other name.
+[[nodiscard]] constexpr const ComponentClass* FindComponentClass(std::string_view className) {
     const std::span<const ComponentClass> classes = ComponentClasses();
     const auto found = std::ranges::find(classes, className, &ComponentClass::name);
     return found == classes.end() ? nullptr : &*found;
-}
-
-std::string_view DescribeKind(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::integer: return "an integer";
-        case ValueKind::text: return "a text";
-        case ValueKind::identifier: return "an identifier";
-        case ValueKind::identifierSet: return "a set";
-    }
-    return "a value";
 }
 
 }  // namespace forms
