@@ -3,10 +3,8 @@
 // at level 7 with the legend, and at level 12. It checks nothing of the
 // window; it fails only when it cannot take the pictures.
 
-#include "oracle/main_form.hpp"
 #include "test_support/main_window.hpp"
-#include "test_support/program_folder.hpp"
-#include "test_support/running_program.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/time_limit.hpp"
 #include "test_support/waiting.hpp"
@@ -27,7 +25,6 @@ using namespace support;
 // The program draws what a click changed once its queue is empty, some time
 // after the click's handler has returned.
 constexpr auto drawingTime = 250ms;
-constexpr auto startLimit = std::chrono::seconds(20);
 constexpr auto exitLimit = std::chrono::seconds(10);
 
 void Save(HWND form, const char* name) {
@@ -48,12 +45,8 @@ void Calculate(const MainWindow& window, const wchar_t* level) {
 }
 
 void TakePictures() {
-    const RunningProgram program(ThisProgramsFolder() / "Project1.exe");
-    const HWND form =
-        program.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(), startLimit);
-    if (form == nullptr) {
-        throw std::runtime_error("Project1.exe showed no main window");
-    }
+    const Project1Process program;
+    const HWND form = program.MainWindow();
     const MainWindow window = FindControls(form);
     if (!BringToFront(form)) {
         throw std::runtime_error("the window did not come to the front");
@@ -65,7 +58,7 @@ void TakePictures() {
     Calculate(window, L"12");
     Save(form, "level12.png");
     PostMessageW(form, WM_CLOSE, 0, 0);
-    if (program.WaitForExit(exitLimit) != 0U) {
+    if (program.Program().WaitForExit(exitLimit) != 0U) {
         throw std::runtime_error("Project1.exe did not end cleanly when closed");
     }
 }
