@@ -1,5 +1,5 @@
-# GoogleTest is built from source for every target, from Debian's googletest
-# package by default, so the native and the Windows builds test the same way.
+# GoogleTest is built from source, from Debian's googletest package by
+# default, so the native and the Windows builds test the same way.
 set(GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest source tree")
 if(NOT EXISTS "${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt")
   message(FATAL_ERROR "GoogleTest sources not found in ${GOOGLETEST_SOURCE_DIR} "
@@ -10,18 +10,26 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory("${GOOGLETEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsTestPlan.cmake)
 
-# A GoogleTest program whose cases CTest discovers when the tests run, so that
-# discovering Windows programs under Wine happens at test time, not at build time.
-#   add_gtest_program(TARGET SOURCE... [PROPERTIES NAME VALUE...])
-# PROPERTIES are set on every case discovered.
+# A GoogleTest program and the CTest tests that run it.
+#   add_gtest_program(TARGET SOURCE... [CP1251_CASES FILTER] [PROPERTIES NAME VALUE...])
+# PROPERTIES are set on every test made; give each property one value, as
+# GoogleTest's discovery passes them on as a flat list. A Windows program runs
+# under code page 1252, and the cases that FILTER (GoogleTest's own syntax)
+# selects run again under 1251; see WindowsTestPlan.cmake.
 function(add_gtest_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 GTEST_PROGRAM "" "" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 GTEST_PROGRAM "" "CP1251_CASES" "PROPERTIES")
   add_executable(${target} ${GTEST_PROGRAM_UNPARSED_ARGUMENTS})
   project_warnings(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
-  if(GTEST_PROGRAM_PROPERTIES)
-    set(properties PROPERTIES ${GTEST_PROGRAM_PROPERTIES})
+  if(NOT WIN32)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      PROPERTIES ${GTEST_PROGRAM_PROPERTIES})
+    return()
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${properties})
+  add_windows_test_pass(${target} 1252 "*" ${GTEST_PROGRAM_PROPERTIES})
+  if(GTEST_PROGRAM_CP1251_CASES)
+    add_windows_test_pass(${target} 1251 "${GTEST_PROGRAM_CP1251_CASES}" ${GTEST_PROGRAM_PROPERTIES})
+  endif()
 endfunction()

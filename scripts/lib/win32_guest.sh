@@ -13,10 +13,9 @@ _guest_image_sources() {
     local root="$1"
     echo "$root/scripts/guest/packages" "$root/scripts/guest/init" \
         "$root/scripts/guest/make-prefix" "$root/scripts/lib/win32_guest.sh" \
-        "$root/scripts/lib/debian_mirror.sh" \
+        "$root/scripts/lib/debian_mirror.sh" "$root/scripts/lib/display.sh" \
+        "$root/scripts/lib/wine.sh" "$root/scripts/wine-fonts" \
         "$root/scripts/win32-guest-image"
-    [[ -f "$root/scripts/wine-fonts" ]] && echo "$root/scripts/wine-fonts"
-    return 0
 }
 
 # Prints the key of the image that ROOT's scripts build from MIRROR.

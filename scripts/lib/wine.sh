@@ -1,17 +1,61 @@
-# One Wine prefix per build, with a wineserver kept running while a script
-# uses it: each Windows program then starts in a fraction of a second.
-# Usage: start_wine PREFIX; ...; stop_wine
-WINE_RUN="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/wine-run"
+# Wine's set-up, in one place for every runner: the host's tests, the run
+# command, the benchmark and the emulated 32-bit guest.
+#
+#   wine_prefix_ready PREFIX   make PREFIX once (wineboot, frames drawn by Wine
+#                              itself, Wine's MS Sans Serif and Marlett) and
+#                              check its fonts on every later use
+#   wine_set_resolution PPI    the screen resolution of $WINEPREFIX (96 = Wine's own)
+#   start_wine PREFIX          the above, then the server and Wine's services
+#                              kept running, so each program starts at once
+#   stop_wine
+_wine_lib_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+WINE_RUN="$_wine_lib_root/cmake/wine-run"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installers when a prefix is first made.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+
+# A lock keeps parallel first uses of one prefix from racing. Progress goes to
+# stderr, as a test runner reads the tests' list from stdout.
+wine_prefix_ready() {
+    local prefix="$1"
+    mkdir -p "$(dirname "$prefix")"
+    export WINEPREFIX="$prefix"
+    (
+        flock 9
+        if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]]; then
+            echo "wine: making the prefix $WINEPREFIX" >&2
+            timeout 1500 wineboot --init >/dev/null 2>&1
+            # Wine draws the window frames itself, so windows close at once
+            # without a window manager.
+            timeout 300 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+                >/dev/null 2>&1
+            timeout 300 wineserver -w
+            touch "$WINEPREFIX/.wine-run-ready"
+        fi
+        if ! "$_wine_lib_root/scripts/wine-fonts" --check "$WINEPREFIX"; then
+            "$_wine_lib_root/scripts/wine-fonts" "$WINEPREFIX" >&2
+        fi
+    ) 9>"$prefix.lock"
+}
+
+# The server reads the resolution when it starts: call this with no server
+# running on the prefix.
+wine_set_resolution() {
+    timeout 300 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+        /d "$1" /f >/dev/null 2>&1
+}
 
 start_wine() {
-    export WINEPREFIX="$1"
-    "$WINE_RUN" --prefix "$WINEPREFIX" --init
+    wine_prefix_ready "$1"
     # The server and Wine's own services start here, away from any test
     # runner's pipes: a test runner waits for every process that holds them.
-    WINEDEBUG=-all wineserver -p </dev/null >/dev/null 2>&1
-    WINEDEBUG=-all wine cmd /c exit </dev/null >/dev/null 2>&1
+    wineserver -p </dev/null >/dev/null 2>&1
+    timeout 300 wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 stop_wine() {
-    [[ -n "${WINEPREFIX:-}" ]] && wineserver -k 2>/dev/null || true
+    if [[ -n "${WINEPREFIX:-}" ]]; then
+        wineserver -k 2>/dev/null || true
+        timeout 60 wineserver -w 2>/dev/null || true
+    fi
 }

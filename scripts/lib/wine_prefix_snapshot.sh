@@ -18,7 +18,7 @@ snapshot_wine_prefix() {
     mkdir -p "$folder"
     (cd "$prefix" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >"$folder/files"
     local export="$folder/registry.reg"
-    WINEPREFIX="$prefix" WINEDEBUG=-all wine regedit /E "Z:${export//\//\\}" \
+    WINEPREFIX="$prefix" WINEDEBUG=-all timeout 300 wine regedit /E "Z:${export//\//\\}" \
         </dev/null >/dev/null 2>&1
     if [[ ! -s "$export" ]]; then
         echo "error: could not export the registry of $prefix" >&2
@@ -40,13 +40,13 @@ compare_wine_prefix_snapshots() {
     local before="$1" after="$2" status=0 added
     added="$(LC_ALL=C comm -13 "$before/files" "$after/files")"
     if [[ -n "$added" ]]; then
-        echo "error: new files in the Wine prefix after the window tests:" >&2
+        echo "error: new files in the Wine prefix after the tests:" >&2
         echo "$added" | sed 's/^/  /' >&2
         status=1
     fi
     added="$(LC_ALL=C comm -13 "$before/registry" "$after/registry")"
     if [[ -n "$added" ]]; then
-        echo "error: new registry keys or values in the Wine prefix after the window tests:" >&2
+        echo "error: new registry keys or values in the Wine prefix after the tests:" >&2
         echo "$added" | sed 's/^/  /' >&2
         status=1
     fi

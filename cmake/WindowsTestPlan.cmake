@@ -1,0 +1,68 @@
+# Where and how the Windows tests run; every runner (scripts/test on this
+# machine, scripts/test-win32-guest in the emulated 32-bit guest) runs the
+# CTest tests made here through a test preset, and nothing else decides it.
+#
+# Code pages: every Windows test runs under code page 1252; what a code page
+# can change (texts typed, shown, measured, drawn, the system menu's keys)
+# runs again under 1251. Wine takes a program's code page from its Unix
+# locale, so each pass is the locale it runs under, and tests of the second
+# pass are named "cp1251.<test>" and labelled cp1251.
+set(STONE_LOCALE_1252 C.UTF-8)
+set(STONE_LOCALE_1251 ru_RU.UTF-8)
+
+# How a GoogleTest program becomes CTest tests:
+#   case     one test, and one process, for each case, listed by the program
+#            when the tests run: where a Wine process starts in a fraction of
+#            a second, so a failing case stands alone;
+#   program  one test, and one process, for each program and code page, every
+#            case named with its outcome in the output and in GoogleTest's XML
+#            (test-results/ of the build): the emulated guest, where each
+#            Wine process takes seconds to start.
+set(STONE_TEST_PROCESSES case CACHE STRING "One process per GoogleTest case or per program")
+set_property(CACHE STONE_TEST_PROCESSES PROPERTY STRINGS case program)
+
+# Each program's GoogleTest XML in the program mode.
+set(STONE_TEST_RESULTS "${CMAKE_BINARY_DIR}/test-results")
+
+# The properties every Windows test of CODE_PAGE has.
+function(windows_test_properties out code_page)
+  set(properties ENVIRONMENT "LC_ALL=${STONE_LOCALE_${code_page}}" FIXTURES_REQUIRED wine_prefix)
+  if(code_page STREQUAL 1251)
+    list(APPEND properties LABELS cp1251)
+  endif()
+  set(${out} ${properties} PARENT_SCOPE)
+endfunction()
+
+# The name of a test of CODE_PAGE's pass.
+function(windows_test_name out code_page name)
+  if(code_page STREQUAL 1251)
+    set(name "cp1251.${name}")
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+#   add_windows_test_pass(TARGET CODE_PAGE FILTER [NAME VALUE]...)
+function(add_windows_test_pass target code_page filter)
+  windows_test_properties(properties ${code_page})
+  list(APPEND properties ${ARGN})
+  windows_test_name(prefix ${code_page} "")
+  if(STONE_TEST_PROCESSES STREQUAL "program")
+    windows_test_name(name ${code_page} ${target})
+    add_test(NAME ${name} COMMAND ${target} "--gtest_filter=${filter}"
+      "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.xml")
+    set_tests_properties(${name} PROPERTIES ${properties})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      TEST_PREFIX "${prefix}" TEST_FILTER "${filter}" PROPERTIES ${properties})
+  endif()
+endfunction()
+
+# A Windows test that is no GoogleTest program, under CODE_PAGE:
+#   add_windows_test(CODE_PAGE NAME COMMAND... [PROPERTIES NAME VALUE...])
+function(add_windows_test code_page name)
+  cmake_parse_arguments(PARSE_ARGV 2 WINDOWS_TEST "" "" "COMMAND;PROPERTIES")
+  windows_test_properties(properties ${code_page})
+  windows_test_name(name ${code_page} ${name})
+  add_test(NAME ${name} COMMAND ${WINDOWS_TEST_COMMAND})
+  set_tests_properties(${name} PROPERTIES ${properties} ${WINDOWS_TEST_PROPERTIES})
+endfunction()
