@@ -24,9 +24,10 @@ set_property(CACHE STONE_TEST_PROCESSES PROPERTY STRINGS case program)
 # Each program's GoogleTest XML in the program mode.
 set(STONE_TEST_RESULTS "${CMAKE_BINARY_DIR}/test-results")
 
-# The properties every Windows test of CODE_PAGE has.
-function(windows_test_properties out code_page)
-  set(properties ENVIRONMENT "LC_ALL=${STONE_LOCALE_${code_page}}" FIXTURES_REQUIRED wine_prefix)
+# The properties every Windows test of CODE_PAGE has; PREFIX_FIXTURE is the
+# check of the prefix it runs in (tests/CMakeLists.txt).
+function(windows_test_properties out code_page prefix_fixture)
+  set(properties ENVIRONMENT "LC_ALL=${STONE_LOCALE_${code_page}}" FIXTURES_REQUIRED ${prefix_fixture})
   if(code_page STREQUAL 1251)
     list(APPEND properties LABELS cp1251)
   endif()
@@ -43,7 +44,7 @@ endfunction()
 
 #   add_windows_test_pass(TARGET CODE_PAGE FILTER [NAME VALUE]...)
 function(add_windows_test_pass target code_page filter)
-  windows_test_properties(properties ${code_page})
+  windows_test_properties(properties ${code_page} wine_prefix)
   list(APPEND properties ${ARGN})
   windows_test_name(prefix ${code_page} "")
   if(STONE_TEST_PROCESSES STREQUAL "program")
@@ -57,11 +58,15 @@ function(add_windows_test_pass target code_page filter)
   endif()
 endfunction()
 
-# A Windows test that is no GoogleTest program, under CODE_PAGE:
-#   add_windows_test(CODE_PAGE NAME COMMAND... [PROPERTIES NAME VALUE...])
+# A Windows test that is no GoogleTest program, under CODE_PAGE, in the
+# build's prefix or in the one PREFIX_FIXTURE checks:
+#   add_windows_test(CODE_PAGE NAME COMMAND... [PREFIX_FIXTURE NAME] [PROPERTIES NAME VALUE...])
 function(add_windows_test code_page name)
-  cmake_parse_arguments(PARSE_ARGV 2 WINDOWS_TEST "" "" "COMMAND;PROPERTIES")
-  windows_test_properties(properties ${code_page})
+  cmake_parse_arguments(PARSE_ARGV 2 WINDOWS_TEST "" "PREFIX_FIXTURE" "COMMAND;PROPERTIES")
+  if(NOT WINDOWS_TEST_PREFIX_FIXTURE)
+    set(WINDOWS_TEST_PREFIX_FIXTURE wine_prefix)
+  endif()
+  windows_test_properties(properties ${code_page} ${WINDOWS_TEST_PREFIX_FIXTURE})
   windows_test_name(name ${code_page} ${name})
   add_test(NAME ${name} COMMAND ${WINDOWS_TEST_COMMAND})
   set_tests_properties(${name} PROPERTIES ${properties} ${WINDOWS_TEST_PROPERTIES})
