@@ -40,6 +40,12 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
 PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck jq)
+# What packing the release (scripts/release) and checking the package
+# (scripts/check-release-package) need.
+RELEASE_PACKAGES=(zip unzip)
+# What building the release again under another clock needs
+# (scripts/check-reproducible).
+REPRODUCIBLE_PACKAGES=(faketime)
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(libbenchmark-dev g++-mingw-w64-x86-64-win32)
