@@ -9,17 +9,13 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace support {
 namespace {
 
-struct NamedMessage {
-    UINT message;
-    const char* name;
-};
-
-// The messages the tests and the bench send to other programs.
-constexpr std::array<NamedMessage, 13> messageNames = {{
+// The messages the tests and the bench send to other programs, with their names.
+constexpr std::array<std::pair<UINT, const char*>, 13> messageNames = {{
     {WM_NULL, "WM_NULL"},
     {WM_SETTEXT, "WM_SETTEXT"},
     {WM_GETTEXT, "WM_GETTEXT"},
@@ -61,9 +57,10 @@ DWORD_PTR SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
 }
 
 std::string MessageName(UINT message) {
-    const auto* const found = std::ranges::find(messageNames, message, &NamedMessage::message);
+    const auto* const found =
+        std::ranges::find(messageNames, message, &std::pair<UINT, const char*>::first);
     if (found != messageNames.end()) {
-        return found->name;
+        return found->second;
     }
     std::array<char, 24> number{};
     std::snprintf(number.data(), number.size(), "message 0x%04X", message);
