@@ -8,6 +8,7 @@
 #include "inside_look.hpp"
 #include "oracle/main_form.hpp"
 #include "project1_process.hpp"
+#include "test_support/bounded_send.hpp"
 #include "test_support/main_window.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
@@ -71,7 +72,7 @@ TEST(DesignedFont, MarlettIsThereForTheCaptionButtons) {
 }
 
 POINT positionOfCharacter(HWND edit, WPARAM index) {
-    const auto position = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, index, 0));
+    const auto position = static_cast<DWORD>(SendWithin(edit, EM_POSFROMCHAR, index, 0));
     return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
 }
 
@@ -89,7 +90,7 @@ TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
     const MainWindow window = FindControls(program.MainWindow());
     const InsideControl& prompt = SeenControl(LookInside(program), window.edit);
     RECT textArea{};
-    SendMessageW(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
+    SendWithin(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
     const POINT first = positionOfCharacter(window.edit, 0);
     const int pixelsPerInch = ScreenPixelsPerInch();
 
@@ -102,7 +103,7 @@ TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
         EXPECT_LE(first.x + prompt.textWidth, textArea.right) << "the prompt's end is out of view";
         return;
     }
-    EXPECT_EQ(SendMessageW(window.edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0)
+    EXPECT_EQ(SendWithin(window.edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0U)
         << "the first character in view";
     EXPECT_GE(first.x, textArea.left) << "the prompt is scrolled to the left";
     EXPECT_LE(first.x + prompt.textWidth, textArea.right)

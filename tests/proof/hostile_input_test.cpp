@@ -115,7 +115,8 @@ HWND focusIn(HWND window) {
 void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainWindow& window,
                          HWND MainWindow::*control) {
     PressKey(key, held);
-    EXPECT_TRUE(WaitUntil([&] { return focusIn(window.form) == window.*control; }))
+    EXPECT_TRUE(WaitUntil("the focus where the key should take it",
+                          [&] { return focusIn(window.form) == window.*control; }))
         << "the focus did not move as the key should move it";
 }
 
@@ -124,7 +125,8 @@ void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainW
 void typeAndCalculate(const MainWindow& window, const std::wstring& text) {
     SetTextOf(window.edit, L"");
     TypeText(text);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(window.edit) == text; }))
+    EXPECT_TRUE(WaitUntil("the edit holding the typed text",
+                          [&] { return TextOf(window.edit) == text; }))
         << "the edit holds " << testing::PrintToString(TextOf(window.edit));
     pressAndExpectFocus(VK_TAB, {}, window, &MainWindow::calculate);
     PressKey(VK_SPACE);

@@ -1,183 +1,110 @@
 #include "inside_look.hpp"
 
+#include "test_support/bounded_send.hpp"
 #include "test_support/program_folder.hpp"
+#include "test_support/time_limit.hpp"
+#include "test_support/waiting.hpp"
 
-#include <psapi.h>
-
-#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 namespace proof {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace support;
 
-constexpr DWORD remoteThreadLimitMs = 20000;
+// Looking takes the window's thread some milliseconds; the rest is for a
+// loaded machine and the probe's first load there.
+constexpr auto probeLimit = 20s;
 
-using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, decltype(&CloseHandle)>;
-
-Handle openForProbe(DWORD processId) {
-    Handle process(OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION |
-                                   PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                               FALSE, processId),
-                   CloseHandle);
-    if (process == nullptr) {
-        throw std::runtime_error("cannot open the program's process");
-    }
-    return process;
+std::string lastError(const std::string& what) {
+    return what + " (error " + std::to_string(GetLastError()) + ")";
 }
 
-// Memory in the other process, released with this object.
-class RemoteBlock {
-public:
-    RemoteBlock(HANDLE process, std::size_t size)
-        : process_(process),
-          address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
-                                  PAGE_READWRITE)) {
-        if (address_ == nullptr) {
-            throw std::runtime_error("cannot allocate memory in the program's process");
-        }
-    }
-    ~RemoteBlock() { VirtualFreeEx(process_, address_, 0, MEM_RELEASE); }
-    RemoteBlock(const RemoteBlock&) = delete;
-    RemoteBlock& operator=(const RemoteBlock&) = delete;
-
-    [[nodiscard]] void* Address() const { return address_; }
-
-    void Write(const void* bytes, std::size_t size) const {
-        if (WriteProcessMemory(process_, address_, bytes, size, nullptr) == FALSE) {
-            throw std::runtime_error("cannot write to the program's memory");
-        }
-    }
-    void Read(void* bytes, std::size_t size) const {
-        if (ReadProcessMemory(process_, address_, bytes, size, nullptr) == FALSE) {
-            throw std::runtime_error("cannot read the program's memory");
-        }
-    }
-
-private:
-    HANDLE process_;
-    void* address_;
-};
-
-// Runs a function of the other process on a thread of its own there; its
-// exit code, or nothing when the thread did not start or did not finish.
-std::optional<DWORD> tryRunRemotely(HANDLE process, void* function, void* parameter) noexcept {
-    const Handle thread(CreateRemoteThread(process, nullptr, 0,
-                                           reinterpret_cast<LPTHREAD_START_ROUTINE>(function),
-                                           parameter, 0, nullptr),
-                        CloseHandle);
-    if (thread == nullptr || WaitForSingleObject(thread.get(), remoteThreadLimitMs) != WAIT_OBJECT_0) {
-        return std::nullopt;
-    }
-    DWORD exitCode = 0;
-    GetExitCodeThread(thread.get(), &exitCode);
-    return exitCode;
+// Zero while the probe has not finished, 1 once it has, -1 when it ran on a
+// thread that does not own the window.
+std::int32_t lookedState(InsideView& view) {
+    return std::atomic_ref<std::int32_t>(view.looked).load(std::memory_order_acquire);
 }
-
-DWORD runRemotely(HANDLE process, void* function, void* parameter) {
-    const std::optional<DWORD> exitCode = tryRunRemotely(process, function, parameter);
-    if (!exitCode) {
-        throw std::runtime_error("a thread in the program's process did not start or finish");
-    }
-    return *exitCode;
-}
-
-// Where a module of that file name is loaded in the other process, if it is.
-HMODULE remoteModule(HANDLE process, const std::wstring& fileName) {
-    std::vector<HMODULE> modules(256);
-    DWORD needed = 0;
-    if (EnumProcessModulesEx(process, modules.data(),
-                             static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed,
-                             LIST_MODULES_ALL) == FALSE) {
-        throw std::runtime_error("cannot list the program's modules");
-    }
-    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
-    for (HMODULE module : modules) {
-        wchar_t name[MAX_PATH]{};
-        GetModuleBaseNameW(process, module, name, MAX_PATH);
-        if (CompareStringOrdinal(name, -1, fileName.c_str(), -1, TRUE) == CSTR_EQUAL) {
-            return module;
-        }
-    }
-    return nullptr;
-}
-
-// The address of a function in the other process: the same offset into the
-// same module as here, wherever that module is loaded there.
-void* remoteFunction(HANDLE process, HMODULE localModule, const std::wstring& fileName,
-                     const char* function) {
-    const HMODULE there = remoteModule(process, fileName);
-    const auto* here = reinterpret_cast<const char*>(GetProcAddress(localModule, function));
-    if (there == nullptr || here == nullptr) {
-        throw std::runtime_error(std::string("no ") + function + " in the program's process");
-    }
-    const auto offset = here - reinterpret_cast<const char*>(localModule);
-    return reinterpret_cast<char*>(there) + offset;
-}
-
-// The probe loaded in the other process for as long as this object lives.
-class RemoteProbe {
-public:
-    RemoteProbe(HANDLE process, const std::filesystem::path& probe)
-        : process_(process),
-          localProbe_(LoadLibraryW(probe.c_str()), FreeLibrary) {
-        if (localProbe_ == nullptr) {
-            throw std::runtime_error("cannot load " + probe.string());
-        }
-        const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
-        freeLibrary_ = remoteFunction(process, kernel32, L"kernel32.dll", "FreeLibrary");
-        const std::wstring path = probe.wstring();
-        const std::size_t bytes = (path.size() + 1) * sizeof(wchar_t);
-        const RemoteBlock pathThere(process, bytes);
-        pathThere.Write(path.c_str(), bytes);
-        runRemotely(process, remoteFunction(process, kernel32, L"kernel32.dll", "LoadLibraryW"),
-                    pathThere.Address());
-        remoteProbe_ = remoteModule(process, probe.filename().wstring());
-        if (remoteProbe_ == nullptr) {
-            throw std::runtime_error("the program's process did not load the probe");
-        }
-    }
-    ~RemoteProbe() { tryRunRemotely(process_, freeLibrary_, remoteProbe_); }
-    RemoteProbe(const RemoteProbe&) = delete;
-    RemoteProbe& operator=(const RemoteProbe&) = delete;
-
-    [[nodiscard]] void* Function(const char* name) const {
-        return remoteFunction(process_, localProbe_.get(), insideProbeFile, name);
-    }
-
-private:
-    using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)>;
-
-    HANDLE process_;
-    Module localProbe_;
-    void* freeLibrary_ = nullptr;
-    HMODULE remoteProbe_ = nullptr;
-};
 
 }  // namespace
 
-InsideView LookInside(const Project1Process& program) {
-    const Handle process = openForProbe(program.ProcessId());
-    const RemoteProbe probe(process.get(), ThisProgramsFolder() / insideProbeFile);
-    const RemoteBlock viewThere(process.get(), sizeof(InsideView));
-    InsideView view{};
-    view.form = reinterpret_cast<std::uintptr_t>(program.MainWindow());
-    viewThere.Write(&view, sizeof view);
-    const DWORD result =
-        runRemotely(process.get(), probe.Function(insideProbeEntry), viewThere.Address());
-    viewThere.Read(&view, sizeof view);
-    if (result != ERROR_SUCCESS || view.looked != 1) {
-        throw std::runtime_error("the probe could not look at the window (error " +
-                                 std::to_string(result) + ")");
+InsideLook::InsideLook(const Project1Process& program)
+    : form_(program.MainWindow()),
+      threadId_(GetWindowThreadProcessId(program.MainWindow(), nullptr)),
+      processId_(program.ProcessId()),
+      message_(RegisterWindowMessageW(insideProbeMessage)),
+      mapping_(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                  sizeof(InsideView), InsideViewName(processId_).c_str()),
+               CloseHandle),
+      view_(nullptr, UnmapViewOfFile),
+      probe_(LoadLibraryW((ThisProgramsFolder() / insideProbeFile).c_str()), FreeLibrary) {
+    if (mapping_ == nullptr) {
+        throw std::runtime_error(lastError("cannot make the probe's shared memory"));
     }
-    return view;
+    view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
+                              sizeof(InsideView)));
+    if (view_ == nullptr) {
+        throw std::runtime_error(lastError("cannot map the probe's shared memory"));
+    }
+    if (probe_ == nullptr) {
+        throw std::runtime_error(lastError("cannot load the window probe"));
+    }
+    // Through void*: GetProcAddress knows no function's type.
+    hook_ = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(GetProcAddress(probe_.get(), insideProbeEntry)));
+    if (hook_ == nullptr || threadId_ == 0 || message_ == 0) {
+        throw std::runtime_error("no probe's hook, window thread or probe's message");
+    }
+}
+
+InsideView InsideLook::Look() {
+    Shared() = InsideView{};
+    Shared().form = reinterpret_cast<std::uintptr_t>(form_);
+    using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)>;
+    Hook hook(SetWindowsHookExW(WH_GETMESSAGE, hook_, probe_.get(), threadId_),
+              UnhookWindowsHookEx);
+    if (hook == nullptr) {
+        throw std::runtime_error(lastError("cannot hook the window's thread"));
+    }
+    PostMessageW(form_, message_, 0, 0);
+    const std::string awaited = "the window probe's findings from thread " +
+                                std::to_string(threadId_) + " of Project1.exe (process " +
+                                std::to_string(processId_) + "), hooked there";
+    const bool answered =
+        WaitUntil(awaited, [this] { return lookedState(Shared()) != 0; }, probeLimit);
+    hook.reset();
+    if (!answered) {
+        throw std::runtime_error("waited " + std::to_string(TimeLimit(probeLimit).count()) +
+                                 " ms in vain for " + awaited + "; called " +
+                                 std::to_string(HookCalls()) + " times; the hook is removed");
+    }
+    if (lookedState(Shared()) != 1) {
+        throw std::runtime_error("the probe ran on thread " + std::to_string(Shared().probeThread) +
+                                 ", which does not own the window");
+    }
+    return Shared();
+}
+
+std::uint32_t InsideLook::HookCalls() const {
+    return std::atomic_ref<std::uint32_t>(Shared().hookCalls).load();
+}
+
+void InsideLook::PostTheProbesMessage() const {
+    PostMessageW(form_, message_, 0, 0);
+    // The first answer may come before the thread takes its posted messages;
+    // the second comes after it has taken the one posted before.
+    SendWithin(form_, WM_NULL, 0, 0);
+    SendWithin(form_, WM_NULL, 0, 0);
+}
+
+InsideView LookInside(const Project1Process& program) {
+    InsideLook look(program);
+    return look.Look();
 }
 
 const InsideControl& SeenControl(const InsideView& view, HWND control) {

@@ -1,14 +1,57 @@
 #pragma once
 
 // Runs the window probe (inside/window_probe.dll, beside this test program)
-// in the program's own process and brings back what it saw.
+// in the program's own process, on the thread that owns its window, and
+// brings back what it saw. The probe is a WH_GETMESSAGE hook on that thread,
+// there only while a look lasts: no thread of the test's runs in the program.
 
 #include "inside/inside_view.hpp"
 #include "project1_process.hpp"
 
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
 namespace proof {
 
-// Throws when the probe cannot be loaded or run there.
+class InsideLook {
+public:
+    // The shared memory the probe fills in, and the probe loaded here, which
+    // is where the hook's code is found; throws when either cannot be had.
+    explicit InsideLook(const Project1Process& program);
+
+    // Hooks the window's thread, wakes it with the probe's message, waits a
+    // limited time for what the probe saw and unhooks again. Throws naming
+    // what it waited for when the probe did not answer.
+    [[nodiscard]] InsideView Look();
+
+    // How many times the probe has been called for its message so far.
+    [[nodiscard]] std::uint32_t HookCalls() const;
+
+    // Posts the probe's message and returns once the window's thread has
+    // taken it, so a hook still there would have been called by then.
+    void PostTheProbesMessage() const;
+
+private:
+    using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, decltype(&CloseHandle)>;
+    using View = std::unique_ptr<void, decltype(&UnmapViewOfFile)>;
+    using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)>;
+
+    [[nodiscard]] InsideView& Shared() const { return *static_cast<InsideView*>(view_.get()); }
+
+    HWND form_;
+    DWORD threadId_;
+    DWORD processId_;
+    UINT message_;
+    Handle mapping_;
+    View view_;
+    Module probe_;
+    HOOKPROC hook_ = nullptr;
+};
+
+// One look, for a test that needs no more.
 [[nodiscard]] InsideView LookInside(const Project1Process& program);
 
 // What the probe saw of one control; throws when it did not see it.

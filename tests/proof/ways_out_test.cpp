@@ -2,6 +2,7 @@
 // exit code 0, no window and no process of it left.
 
 #include "project1_process.hpp"
+#include "test_support/bounded_send.hpp"
 #include "test_support/user_input.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
@@ -37,7 +38,7 @@ POINT closeButtonOf(HWND window) {
     LONG right = -1;
     LONG left = -1;
     for (LONG x = titleBar.rcTitleBar.right + 4; x >= titleBar.rcTitleBar.left; --x) {
-        if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+        if (SendWithin(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
             if (right < 0) {
                 right = x;
             }
@@ -64,8 +65,8 @@ void openSystemMenu(const Project1Process& program) {
     Require(BringToFront(program.MainWindow()), "the window did not come to the front");
     PressKey(VK_SPACE, {VK_MENU});
     const DWORD threadId = program.Program().ThreadId();
-    Require(WaitUntil([threadId] { return systemMenuIsOpen(threadId); }, 3s),
-            "Alt+Space opened no system menu");
+    WaitFor("the system menu opened by Alt+Space", [threadId] { return systemMenuIsOpen(threadId); },
+            3s);
 }
 
 // The key that chooses Close in a system menu, in the system's own language:

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window probe sees from inside the program's process, in a block
-// of the program's memory that the test reads back: the fonts the controls
+// What the window probe sees from inside the program's process, in a named
+// block of shared memory that the test reads back: the fonts the controls
 // actually draw with, whether Marlett is there for the caption buttons, and
 // the DPI awareness the system gave the program. Plain data of fixed size,
 // the same in both processes.
@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace proof {
 
@@ -28,7 +29,9 @@ struct InsideControl {
 
 struct InsideView {
     std::uint64_t form;  // filled in by the test: the main window to look at
-    std::int32_t looked;  // 1 once the probe has filled in the rest
+    std::int32_t looked;  // 1 once the probe has filled in the rest; -1: not the window's thread
+    std::uint32_t hookCalls;  // how many times the probe was called for its message
+    std::uint32_t probeThread;  // the thread it ran on
     std::uint32_t controlCount;
     InsideControl controls[insideMaxControls];
     wchar_t marlettFace[insideFaceLength];
@@ -38,9 +41,15 @@ struct InsideView {
     std::uint32_t systemDpi;  // the resolution the system tells the program
 };
 
-// The probe's entry, started as a thread in the program with the address of
-// an InsideView in the program's memory.
-inline constexpr const char* insideProbeEntry = "LookAtWindow";
+// The probe's entry: a WH_GETMESSAGE hook on the window's own thread, which
+// looks when that thread takes the probe's message and turns it into WM_NULL.
+inline constexpr const char* insideProbeEntry = "LookAtWindowHook";
 inline constexpr const wchar_t* insideProbeFile = L"window_probe.dll";
+inline constexpr const wchar_t* insideProbeMessage = L"window_probe: look at the window";
+
+// The shared memory the probe fills in, named after the program's process.
+inline std::wstring InsideViewName(DWORD programProcessId) {
+    return L"window_probe.view." + std::to_wstring(programProcessId);
+}
 
 }  // namespace proof

@@ -1,9 +1,11 @@
-// Loaded into the running program by the proof tests, so that what the user
-// sees is measured where it is drawn: GDI objects such as a control's font
+// Loaded into the running program by the proof tests as a hook on the
+// window's own thread, so that what the user sees is measured where it is
+// drawn, by the thread that draws it: GDI objects such as a control's font
 // belong to the program's process and mean nothing in another one.
 
 #include "inside_view.hpp"
 
+#include <atomic>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -94,9 +96,9 @@ void lookForMarlett(proof::InsideView& view) {
     DeleteObject(marlett);
 }
 
-// A new thread has no activation context or awareness of its own, so these
-// are the process's: the setting the system reads from the manifest when the
-// program starts, and what it made of it.
+// Between two messages the program's thread has activated no context and set
+// no awareness of its own, so these are the process's: the setting the system
+// reads from the manifest when the program starts, and what it made of it.
 void lookAtDpiAwareness(proof::InsideView& view) {
     QueryActCtxSettingsW(0, nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
                          L"dpiAware", view.dpiAwareSetting, std::size(view.dpiAwareSetting),
@@ -105,19 +107,52 @@ void lookAtDpiAwareness(proof::InsideView& view) {
     view.systemDpi = GetDpiForSystem();
 }
 
-}  // namespace
-
-extern "C" __declspec(dllexport) DWORD WINAPI LookAtWindow(void* parameter) {
-    auto& view = *static_cast<proof::InsideView*>(parameter);
+void lookAtWindow(proof::InsideView& view) {
+    view.probeThread = GetCurrentThreadId();
     auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(view.form));
-    DWORD owner = 0;
-    GetWindowThreadProcessId(form, &owner);
-    if (owner != GetCurrentProcessId()) {
-        return ERROR_INVALID_WINDOW_HANDLE;
+    if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
+        std::atomic_ref<std::int32_t>(view.looked).store(-1, std::memory_order_release);
+        return;
     }
+    view.controlCount = 0;
     EnumChildWindows(form, lookAtChild, reinterpret_cast<LPARAM>(&view));
     lookForMarlett(view);
     lookAtDpiAwareness(view);
-    view.looked = 1;
-    return ERROR_SUCCESS;
+    std::atomic_ref<std::int32_t>(view.looked).store(1, std::memory_order_release);
+}
+
+// Into the test's shared memory, if it is still there.
+void lookIntoTheSharedView() {
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE,
+                                      proof::InsideViewName(GetCurrentProcessId()).c_str());
+    if (mapping == nullptr) {
+        return;
+    }
+    void* const shared = MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
+                                       sizeof(proof::InsideView));
+    if (shared != nullptr) {
+        auto& view = *static_cast<proof::InsideView*>(shared);
+        std::atomic_ref<std::uint32_t>(view.hookCalls).fetch_add(1);
+        lookAtWindow(view);
+        UnmapViewOfFile(shared);
+    }
+    CloseHandle(mapping);
+}
+
+UINT probeMessage() {
+    static const UINT message = RegisterWindowMessageW(proof::insideProbeMessage);
+    return message;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK LookAtWindowHook(int code, WPARAM removal,
+                                                                    LPARAM message) {
+    auto* const taken = reinterpret_cast<MSG*>(message);
+    if (code == HC_ACTION && removal == PM_REMOVE && taken->message == probeMessage()) {
+        // The program itself never sees the message.
+        taken->message = WM_NULL;
+        lookIntoTheSharedView();
+    }
+    return CallNextHookEx(nullptr, code, removal, message);
 }

@@ -1,6 +1,7 @@
 #include "test_support/main_window.hpp"
 
 #include "oracle/main_form.hpp"
+#include "test_support/utf8.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
 
@@ -24,15 +25,6 @@ std::vector<Child> ChildrenWithTexts(HWND form) {
     std::ranges::transform(windows, children.begin(),
                            [](HWND child) { return Child{child, TextOf(child)}; });
     return children;
-}
-
-std::string Utf8(std::wstring_view text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                        length, nullptr, nullptr);
-    return bytes;
 }
 
 HWND OnlyOne(const std::vector<Child>& children, std::wstring_view className,

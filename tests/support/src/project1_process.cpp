@@ -2,6 +2,7 @@
 
 #include "oracle/main_form.hpp"
 #include "test_support/program_folder.hpp"
+#include "test_support/time_limit.hpp"
 
 #include <chrono>
 #include <stdexcept>
@@ -13,10 +14,12 @@ Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.e
     if (!program_.Started()) {
         throw std::runtime_error("Project1.exe did not start");
     }
+    constexpr auto windowLimit = std::chrono::seconds(20);
     mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
-                                         std::chrono::seconds(20));
+                                         windowLimit);
     if (mainWindow_ == nullptr) {
-        throw std::runtime_error("Project1.exe showed no main window");
+        throw std::runtime_error("Project1.exe showed no main window within " +
+                                 std::to_string(TimeLimit(windowLimit).count()) + " ms");
     }
 }
 

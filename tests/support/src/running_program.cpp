@@ -1,6 +1,9 @@
 #include "test_support/running_program.hpp"
 
+#include "test_support/awaited.hpp"
+#include "test_support/started_programs.hpp"
 #include "test_support/time_limit.hpp"
+#include "test_support/utf8.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_controls.hpp"
 
@@ -19,7 +22,7 @@ using namespace std::chrono_literals;
 constexpr auto inputIdleLimit = 30s;
 constexpr auto windowPolling = 20ms;
 // How long an ended program's process may take to go once it is told to.
-constexpr DWORD terminationLimitMs = 5000;
+constexpr auto terminationLimit = 5s;
 
 HWND VisibleWindowOf(DWORD processId, const std::function<bool(HWND)>& wanted) {
     const std::vector<HWND> windows = TopLevelWindowsOf(processId);
@@ -41,7 +44,8 @@ bool HasClassAndCaption(HWND window, std::wstring_view windowClass, std::wstring
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::filesystem::path& program) {
+RunningProgram::RunningProgram(const std::filesystem::path& program)
+    : name_(Utf8(program.filename().wstring())) {
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -51,16 +55,22 @@ RunningProgram::RunningProgram(const std::filesystem::path& program) {
         process_ = {};
         return;
     }
-    WaitForInputIdle(process_.hProcess, static_cast<DWORD>(TimeLimit(inputIdleLimit).count()));
+    RememberStartedProgram(process_.hProcess);
+    const auto limit = TimeLimit(inputIdleLimit);
+    const Awaiting awaiting(name_ + " waiting for input", limit);
+    WaitForInputIdle(process_.hProcess, static_cast<DWORD>(limit.count()));
 }
 
 RunningProgram::~RunningProgram() {
     if (!Started()) {
         return;
     }
+    ForgetStartedProgram(process_.hProcess);
     if (!HasExited()) {
         TerminateProcess(process_.hProcess, 255);
-        WaitForSingleObject(process_.hProcess, terminationLimitMs);
+        const auto limit = TimeLimit(terminationLimit);
+        const Awaiting awaiting(name_ + " ending when told to", limit);
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(limit.count()));
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
@@ -73,6 +83,7 @@ bool RunningProgram::HasExited() const {
 HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* caption,
                                    std::chrono::milliseconds timeout) const {
     return WaitForWindowWhere(
+        "a window of class " + Utf8(windowClass) + " captioned \"" + Utf8(caption) + "\"",
         [&](HWND window) { return HasClassAndCaption(window, windowClass, caption); }, timeout,
         windowPolling);
 }
@@ -80,14 +91,17 @@ HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* ca
 HWND RunningProgram::WaitForMainWindow(std::chrono::milliseconds timeout,
                                        std::chrono::milliseconds pollEvery) const {
     return WaitForWindowWhere(
-        [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; }, timeout, pollEvery);
+        "its main window", [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; },
+        timeout, pollEvery);
 }
 
-HWND RunningProgram::WaitForWindowWhere(const std::function<bool(HWND)>& wanted,
+HWND RunningProgram::WaitForWindowWhere(const std::string& what,
+                                        const std::function<bool(HWND)>& wanted,
                                         std::chrono::milliseconds timeout,
                                         std::chrono::milliseconds pollEvery) const {
     HWND found = nullptr;
     (void)WaitUntil(
+        name_ + " (process " + std::to_string(process_.dwProcessId) + ") showing " + what,
         [&] {
             found = VisibleWindowOf(process_.dwProcessId, wanted);
             return found != nullptr || HasExited();
@@ -97,9 +111,14 @@ HWND RunningProgram::WaitForWindowWhere(const std::function<bool(HWND)>& wanted,
 }
 
 std::optional<DWORD> RunningProgram::WaitForExit(std::chrono::milliseconds timeout) const {
-    if (!Started() ||
-        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(TimeLimit(timeout).count())) !=
-            WAIT_OBJECT_0) {
+    if (!Started()) {
+        return std::nullopt;
+    }
+    const auto limit = TimeLimit(timeout);
+    const Awaiting awaiting(
+        name_ + " (process " + std::to_string(process_.dwProcessId) + ") ending", limit);
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(limit.count())) !=
+        WAIT_OBJECT_0) {
         return std::nullopt;
     }
     DWORD code = 0;

@@ -3,6 +3,7 @@
 #include "test_support/waiting.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace support {
@@ -86,7 +87,9 @@ POINT CentreOf(HWND window) {
 
 bool MovePointerTo(POINT screenPoint) {
     SetCursorPos(screenPoint.x, screenPoint.y);
-    return WaitUntil([screenPoint] {
+    return WaitUntil("the mouse pointer at " + std::to_string(screenPoint.x) + ", " +
+                         std::to_string(screenPoint.y),
+                     [screenPoint] {
         POINT now{};
         return GetCursorPos(&now) != FALSE && now.x == screenPoint.x && now.y == screenPoint.y;
     });

@@ -1,30 +1,44 @@
 #include "test_support/waiting.hpp"
 
+#include "test_support/awaited.hpp"
+#include "test_support/bounded_send.hpp"
 #include "test_support/time_limit.hpp"
 
-#include <thread>
+#include <stdexcept>
+#include <string>
 
 namespace support {
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
-               std::chrono::milliseconds pollEvery) {
-    const auto giveUp = std::chrono::steady_clock::now() + TimeLimit(limit);
+bool WaitUntil(std::string_view what, const std::function<bool()>& condition,
+               std::chrono::milliseconds limit, std::chrono::milliseconds pollEvery) {
+    const std::chrono::milliseconds stretched = TimeLimit(limit);
+    const Awaiting awaiting(what, stretched);
+    const auto giveUp = std::chrono::steady_clock::now() + stretched;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             return false;
         }
         if (pollEvery.count() == 0) {
-            std::this_thread::yield();
+            SwitchToThread();
         } else {
-            std::this_thread::sleep_for(pollEvery);
+            Sleep(static_cast<DWORD>(pollEvery.count()));
         }
     }
     return true;
 }
 
+void WaitFor(std::string_view what, const std::function<bool()>& condition,
+             std::chrono::milliseconds limit) {
+    if (!WaitUntil(what, condition, limit)) {
+        throw std::runtime_error("waited " + std::to_string(TimeLimit(limit).count()) +
+                                 " ms in vain for " + std::string(what));
+    }
+}
+
 bool BringToFront(HWND window) {
     SetForegroundWindow(window);
-    return WaitUntil([window] { return GetForegroundWindow() == window; });
+    return WaitUntil("the window in front: " + DescribeWindow(window),
+                     [window] { return GetForegroundWindow() == window; });
 }
 
 }  // namespace support

@@ -1,7 +1,8 @@
 // A program built like Project1 whose click handlers fail: "Throw" throws an
 // exception of the program's own, "Library fault" asks the C++ library for a
 // string longer than it can make. The window tests start it, press a button
-// and check that the fault is reported and the program ends.
+// and check that the fault is reported and the program ends. "Hang" never
+// returns, for the tests of the support library's time limits.
 #include "application.hpp"
 #include "button.hpp"
 #include "form.hpp"
@@ -17,12 +18,15 @@ class TFaultyForm : public forms::TForm {
 public:
     forms::TButton* Button1 = nullptr;
     forms::TButton* Button2 = nullptr;
+    forms::TButton* Button3 = nullptr;
 
     TFaultyForm() : TForm("TFaultyForm") {
         Publish("Button1", Button1);
         Publish("Button2", Button2);
+        Publish("Button3", Button3);
         PublishHandler("Button1Click", &TFaultyForm::Button1Click);
         PublishHandler("Button2Click", &TFaultyForm::Button2Click);
+        PublishHandler("Button3Click", &TFaultyForm::Button3Click);
     }
 
     // Handlers are published as methods, as the form's handlers always are.
@@ -37,6 +41,11 @@ public:
     void Button2Click(forms::TObject* /*Sender*/) {
         std::string text;
         text.reserve(text.max_size() + 1);
+    }
+
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+    void Button3Click(forms::TObject* /*Sender*/) {
+        Sleep(INFINITE);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace support {
 
@@ -46,10 +47,12 @@ public:
     [[nodiscard]] std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout) const;
 
 private:
-    [[nodiscard]] HWND WaitForWindowWhere(const std::function<bool(HWND)>& wanted,
+    [[nodiscard]] HWND WaitForWindowWhere(const std::string& what,
+                                          const std::function<bool(HWND)>& wanted,
                                           std::chrono::milliseconds timeout,
                                           std::chrono::milliseconds pollEvery) const;
 
+    std::string name_;  // the program's file name, to name what is awaited
     PROCESS_INFORMATION process_{};
     DWORD startError_ = ERROR_SUCCESS;
 };

@@ -3,6 +3,8 @@
 // A window's text read and written as any other program (a screen reader,
 // say) would, through the wide API, so no code page comes between.
 
+#include "test_support/bounded_send.hpp"
+
 #include <windows.h>
 
 #include <chrono>
@@ -16,17 +18,20 @@ namespace support {
 // costs that window nothing; for one's own windows it asks them.
 [[nodiscard]] std::wstring WindowText(HWND window);
 
-// The text the window itself gives (WM_GETTEXT): the only way to another
-// process's edit's text. Throws std::runtime_error when the window does not
-// answer within the limit, which only guards against waiting for ever:
-// a window may take a while to give a long text.
-[[nodiscard]] std::wstring TextOf(HWND window,
-                                  std::chrono::milliseconds limit = std::chrono::seconds(60));
+// Each limit below is stretched by TimeLimit; a window that does not answer
+// within it makes the call throw std::runtime_error naming the message and
+// the window. For texts it only guards against waiting for ever: a window
+// may take a while to take or give a long text.
+inline constexpr std::chrono::milliseconds textLimit = std::chrono::seconds(60);
 
-void SetTextOf(HWND window, std::wstring_view text);
+// The text the window itself gives (WM_GETTEXT): the only way to another
+// process's edit's text.
+[[nodiscard]] std::wstring TextOf(HWND window, std::chrono::milliseconds limit = textLimit);
+
+void SetTextOf(HWND window, std::wstring_view text, std::chrono::milliseconds limit = textLimit);
 
 // A click on a button, returning once its handler has run in its program.
-void Press(HWND button);
+void Press(HWND button, std::chrono::milliseconds limit = answerLimit);
 
 // Whether the window's thread takes and answers a message in that time.
 [[nodiscard]] bool Answers(HWND window, std::chrono::milliseconds limit = std::chrono::seconds(5));

@@ -1,0 +1,35 @@
+#pragma once
+
+// Messages sent to another process's window, each with a time limit: a
+// program that stops answering fails the call that waited for it, and the
+// failure names the message and the window, instead of the test hanging.
+
+#include <windows.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace support {
+
+// How long a window may take to answer an ordinary message.
+inline constexpr std::chrono::milliseconds answerLimit = std::chrono::seconds(10);
+
+// The message's result, or nothing when the window gave no answer within
+// LIMIT (stretched by TimeLimit) or its thread is hung.
+[[nodiscard]] std::optional<DWORD_PTR> TrySendWithin(HWND window, UINT message, WPARAM wParam,
+                                                     LPARAM lParam,
+                                                     std::chrono::milliseconds limit = answerLimit);
+
+// The same, throwing std::runtime_error that names the message and the window.
+DWORD_PTR SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                     std::chrono::milliseconds limit = answerLimit);
+
+// "BM_CLICK", or the number of a message without a name here.
+[[nodiscard]] std::string MessageName(UINT message);
+
+// The window's handle, class, caption and process, read without sending it
+// anything, so that describing a hung window cannot hang too.
+[[nodiscard]] std::string DescribeWindow(HWND window);
+
+}  // namespace support
