@@ -12,6 +12,9 @@
 # - Software\Wine\Temporary System Parameters: the system parameters (mouse,
 #   keyboard) that are changed for the session only.
 WINE_OWN_REGISTRY_KEYS='\\Control\\Video\\\{|\\Software\\Wine\\Temporary System Parameters(\\|\]|$)'
+# What the tests themselves set, which is no program's own either: the
+# screen resolution of the runs at 120 and 144 pixels per inch.
+TESTS_OWN_REGISTRY_VALUES='\\Control Panel\\Desktop\] "LogPixels"$'
 
 snapshot_wine_prefix() {
     local prefix="$1" folder="$2"
@@ -25,7 +28,8 @@ snapshot_wine_prefix() {
         return 1
     fi
     iconv -f UTF-16LE -t UTF-8 "$export" | tr -d '\r' | registry_keys_and_value_names |
-        grep -Ev "$WINE_OWN_REGISTRY_KEYS" | LC_ALL=C sort >"$folder/registry"
+        grep -Ev "$WINE_OWN_REGISTRY_KEYS" | grep -Ev "$TESTS_OWN_REGISTRY_VALUES" |
+        LC_ALL=C sort >"$folder/registry"
     rm -f "$export"
 }
 
