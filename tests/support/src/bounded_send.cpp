@@ -38,7 +38,11 @@ std::optional<DWORD_PTR> TrySendWithin(HWND window, UINT message, WPARAM wParam,
     const std::chrono::milliseconds stretched = TimeLimit(limit);
     const Awaiting awaiting(window, message, stretched);
     DWORD_PTR result = 0;
-    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+    // Not SMTO_ABORTIFHUNG: the system calls a thread hung when it has taken
+    // no message for 5 s, which a program busy starting up or drawing under
+    // emulation does, and the send would then fail at once on a thread that
+    // is about to answer. The limit alone bounds the wait.
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_BLOCK,
                             static_cast<UINT>(stretched.count()), &result) == 0) {
         return std::nullopt;
     }

@@ -16,7 +16,7 @@ namespace support {
 inline constexpr std::chrono::milliseconds answerLimit = std::chrono::seconds(10);
 
 // The message's result, or nothing when the window gave no answer within
-// LIMIT (stretched by TimeLimit) or its thread is hung.
+// LIMIT (stretched by TimeLimit).
 [[nodiscard]] std::optional<DWORD_PTR> TrySendWithin(HWND window, UINT message, WPARAM wParam,
                                                      LPARAM lParam,
                                                      std::chrono::milliseconds limit = answerLimit);
