@@ -38,6 +38,12 @@ struct PropertyRule {
     bool fixedValue = false;
 };
 
+// Whether the description names a handler for the component's event rather
+// than giving a property a value.
+[[nodiscard]] constexpr bool IsEvent(const PropertyRule& rule) {
+    return rule.reference == ValueReference::handler;
+}
+
 struct ComponentClass {
     std::string_view name;  // "TEdit"; for the form, "TForm"
     std::span<const PropertyRule> properties = {};
