@@ -15,7 +15,7 @@ bool IsAllowed(const PropertyRule& rule, const Identifier& identifier) {
     return std::ranges::find(rule.allowed, identifier.name) != rule.allowed.end();
 }
 
-std::optional<std::string> CheckInteger(const PropertyRule& rule, std::int64_t value, const std::string& subject) {
+std::optional<std::string> CheckInteger(const PropertyRule& rule, std::int16_t value, const std::string& subject) {
     if (value < rule.minimum || value > rule.maximum) {
         return subject + " must be from " + std::to_string(rule.minimum) + " to " +
                std::to_string(rule.maximum) + ", not " + std::to_string(value);
@@ -55,7 +55,7 @@ std::optional<std::string> CheckSet(const PropertyRule& rule, const IdentifierSe
 
 ValueKind KindOf(const PropertyValue& value) {
     struct Kinds {
-        ValueKind operator()(std::int64_t) const { return ValueKind::integer; }
+        ValueKind operator()(std::int16_t) const { return ValueKind::integer; }
         ValueKind operator()(const std::string&) const { return ValueKind::text; }
         ValueKind operator()(const Identifier&) const { return ValueKind::identifier; }
         ValueKind operator()(const IdentifierSet&) const { return ValueKind::identifierSet; }
@@ -80,7 +80,7 @@ std::optional<std::string> CheckValue(const PropertyRule& rule, const PropertyVa
         return subject + " takes " + std::string(DescribeKind(rule.kind)) + ", not " +
                std::string(DescribeKind(KindOf(value)));
     }
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    if (const auto* integer = std::get_if<std::int16_t>(&value)) {
         return CheckInteger(rule, *integer, subject);
     }
     if (const auto* identifier = std::get_if<Identifier>(&value)) {

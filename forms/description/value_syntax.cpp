@@ -109,15 +109,15 @@ Parsed<PropertyValue> ParseInteger(LineCursor& cursor) {
     }
     // from_chars takes a minus sign but no plus sign.
     const std::string_view parsed = negative ? written : digits;
-    std::int32_t value = 0;
+    std::int16_t value = 0;
     const auto [end, status] = std::from_chars(parsed.data(), parsed.data() + parsed.size(), value);
     if (status == std::errc::result_out_of_range) {
-        return SyntaxError{"the number " + Quoted(written) + " does not fit in 32 bits"};
+        return SyntaxError{"the number " + Quoted(written) + " does not fit in 16 bits"};
     }
     if (status != std::errc{} || end != parsed.data() + parsed.size()) {
         return SyntaxError{Quoted(written) + " is not a number"};
     }
-    return PropertyValue{std::int64_t{value}};
+    return PropertyValue{value};
 }
 
 // After the opening brace, up to and including the closing one.
