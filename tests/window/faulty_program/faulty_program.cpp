@@ -2,6 +2,10 @@
 // exception of the program's own, "Library fault" asks the C++ library for a
 // string longer than it can make. The window tests start it, press a button
 // and check that the fault is reported and the program ends.
+//
+// Built with FORM_CLASS naming another class, the same form fails before it
+// is shown: TDamagedForm's stored description has a fault, and no
+// description is stored for any other name.
 #include "application.hpp"
 #include "button.hpp"
 #include "form.hpp"
@@ -11,6 +15,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifndef FORM_CLASS
+#define FORM_CLASS "TFaultyForm"
+#endif
+
 namespace {
 
 class TFaultyForm : public forms::TForm {
@@ -18,7 +26,7 @@ public:
     forms::TButton* Button1 = nullptr;
     forms::TButton* Button2 = nullptr;
 
-    TFaultyForm() : TForm("TFaultyForm") {
+    TFaultyForm() : TForm(FORM_CLASS) {
         Publish("Button1", Button1);
         Publish("Button2", Button2);
         PublishHandler("Button1Click", &TFaultyForm::Button1Click);
