@@ -119,10 +119,8 @@ private:
         Field<&TForm::caption_>("Caption"),
         Field<&TForm::fontName_>("Font.Name"),
         Field<&TForm::fontHeight_>("Font.Height"),
-        Setter<TForm>{"PixelsPerInch",
-                      [](TForm& form, const Property& value) { Store(form.design_.pixelsPerInch, value); }},
-        Setter<TForm>{"TextHeight",
-                      [](TForm& form, const Property& value) { Store(form.design_.textHeight, value); }},
+        Field<&TForm::design_, &DesignMetrics::pixelsPerInch>("PixelsPerInch"),
+        Field<&TForm::design_, &DesignMetrics::textHeight>("TextHeight"),
         Field<&TForm::activeControlName_>("ActiveControl"),
     };
 };

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 namespace forms {
@@ -44,13 +45,24 @@ struct MemberOf<Type Component::*> {
     using Value = std::conditional_t<std::is_same_v<Type, TNotifyEvent>, TNotifyEvent, Property>;
 };
 
-// The setter that stores the value named so in the field.
-template <auto field>
+// The member that a path of member pointers leads to: design_, then its textHeight.
+template <auto member, auto... inner, class Object>
+constexpr auto& MemberAt(Object& object) {
+    if constexpr (sizeof...(inner) == 0) {
+        return object.*member;
+    } else {
+        return MemberAt<inner...>(object.*member);
+    }
+}
+
+// The setter that stores the value named so in the field, or in a member of it.
+template <auto field, auto... inner>
 constexpr auto Field(const char* name) {
     using Component = typename MemberOf<decltype(field)>::Class;
-    using Value = typename MemberOf<decltype(field)>::Value;
+    using Innermost = std::tuple_element_t<sizeof...(inner), std::tuple<decltype(field), decltype(inner)...>>;
+    using Value = typename MemberOf<Innermost>::Value;
     return Setter<Component, Value>{name, [](Component& component, const Value& value) {
-                                        Store(component.*field, value);
+                                        Store(MemberAt<field, inner...>(component), value);
                                     }};
 }
 
