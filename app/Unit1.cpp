@@ -5,21 +5,12 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm("TForm1") {
-    Publish("Edit1", Edit1);
-    Publish("Button1", Button1);
-    Publish("Button2", Button2);
-    Publish("XPManifest1", XPManifest1);
-    Publish("Label1", Label1);
-    Publish("Label2", Label2);
-    Publish("Button3", Button3);
-    Publish("Button4", Button4);
-    Publish("Label3", Label3);
-    Publish("Label4", Label4);
-    Publish("Label5", Label5);
-    PublishHandler("Button1Click", &TForm1::Button1Click);
-    PublishHandler("Button2Click", &TForm1::Button2Click);
-    PublishHandler("Button3Click", &TForm1::Button3Click);
-    PublishHandler("Button4Click", &TForm1::Button4Click);
+#define TFORM1_PUBLISH(Class, Name) Publish(#Name, Name);
+    TFORM1_COMPONENTS(TFORM1_PUBLISH)
+#undef TFORM1_PUBLISH
+#define TFORM1_PUBLISH_HANDLER(Name) PublishHandler(#Name, &TForm1::Name);
+    TFORM1_HANDLERS(TFORM1_PUBLISH_HANDLER)
+#undef TFORM1_PUBLISH_HANDLER
 }
 
 // A text that is no level leaves the values as they were, without a word.

@@ -34,10 +34,6 @@ constexpr Cp1251Literal legend{
 
 const std::string_view LegendText = legend.View();
 
-const char* LevelIndexError::what() const noexcept {
-    return "requirement text index out of range";
-}
-
 std::string_view RequirementText(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= LevelCount) {
 #if __cpp_exceptions

@@ -45,12 +45,9 @@ bool TApplication::Adopt(std::unique_ptr<TForm> form) {
                            WideFromAnsi(Describe(*fault)));
         return false;
     }
-    if (mainForm_ == nullptr) {
-        mainForm_ = form.get();
-        mainForm_->EndApplicationWhenDestroyed();
-        mainForm_->Show();
-    }
-    forms_.push_back(std::move(form));
+    mainForm_ = std::move(form);
+    mainForm_->EndApplicationWhenDestroyed();
+    mainForm_->Show();
     return true;
 }
 
@@ -72,7 +69,7 @@ int TApplication::Run() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    forms_.clear();
+    mainForm_.reset();
     return static_cast<int>(message.wParam);
 }
 

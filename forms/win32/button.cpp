@@ -1,16 +1,14 @@
 #include "button.hpp"
 
 #include "ansi_text.hpp"
-#include "property_setters.hpp"
+#include "setter_tables.hpp"
 
 namespace forms {
 
-void TButton::AssignProperty(const Property& property) {
-    ButtonSetters::Set(*this, property.name, property);
-}
-
-void TButton::AssignEvent(std::string_view event, const TNotifyEvent& handler) {
-    ButtonSetters::Set(*this, event, handler);
+void TButton::Assign(const Property& property, const TNotifyEvent& handler) {
+    using Setters = SetterTables<TButton::boundsSetters, TButton::tabOrderSetters, TButton::setters, TButton::eventSetters>;
+    static_assert(Setters::BindExactly(*FindComponentClass(ClassName)), "TButton's setters and its rules differ");
+    Setters::Set(*this, property, handler);
 }
 
 void TButton::Notify(WORD code) {

@@ -1,20 +1,18 @@
 #include "edit.hpp"
 
 #include "ansi_text.hpp"
-#include "property_setters.hpp"
+#include "setter_tables.hpp"
 
 namespace forms {
 
-void TEdit::AssignProperty(const Property& property) {
-    EditSetters::Set(*this, property.name, property);
+void TEdit::Assign(const Property& property, const TNotifyEvent& handler) {
+    using Setters = SetterTables<TEdit::boundsSetters, TEdit::tabOrderSetters, TEdit::setters>;
+    static_assert(Setters::BindExactly(*FindComponentClass(ClassName)), "TEdit's setters and its rules differ");
+    Setters::Set(*this, property, handler);
 }
 
 std::string TEdit::Text() const {
     return AnsiFromWide(WindowText());
-}
-
-void TEdit::SetText(std::string_view text) {
-    SetWindowTextTo(WideFromAnsi(text));
 }
 
 ControlWindowStyle TEdit::WindowStyle() const {

@@ -3,7 +3,7 @@
 #include "ansi_text.hpp"
 #include "callback_boundary.hpp"
 #include "description/property_values.hpp"
-#include "property_setters.hpp"
+#include "setter_tables.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -22,10 +22,6 @@ int screenPixelsPerInch() {
     const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(nullptr, dc);
     return pixelsPerInch;
-}
-
-bool isEvent(std::string_view propertyName) {
-    return propertyName.starts_with("On");
 }
 
 void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
@@ -69,34 +65,31 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
     return std::nullopt;
 }
 
-void TForm::AssignProperty(const Property& property) {
-    FormSetters::Set(*this, property.name, property);
+void TForm::Assign(const Property& property, const TNotifyEvent& handler) {
+    using Setters = SetterTables<setters>;
+    static_assert(Setters::BindExactly(FormClass()), "TForm's setters and the form's rules differ");
+    Setters::Set(*this, property, handler);
 }
 
 void TForm::BuildComponents(const FormDescription& description) {
-    for (const Property& property : description.form.properties) {
-        AssignProperty(property);
-    }
+    AssignDescribed(description.form, *this);
     for (const ComponentDescription& described : description.components) {
         const auto field = std::ranges::find(published_.fields, described.name, &PublishedField::name);
         const auto index = static_cast<std::size_t>(field - published_.fields.begin());
         const Factory& factory = factories_[index];
-        std::unique_ptr<TComponent> component = factory.create(described.name, factory.field);
-        BindEvents(described, *component);
-        if (auto* control = dynamic_cast<TControl*>(component.get())) {
-            controls_.push_back(control);
-        }
+        std::unique_ptr<TComponent> component = factory.create(described.name, factory.field, controls_);
+        AssignDescribed(described, *component);
         components_.push_back(std::move(component));
     }
 }
 
-void TForm::BindEvents(const ComponentDescription& description, TComponent& component) {
+// The form's own description has no class among ComponentClasses(), and no events.
+void TForm::AssignDescribed(const ComponentDescription& description, TComponent& component) const {
+    const ComponentClass* rules = FindComponentClass(description.className);
     for (const Property& property : description.properties) {
-        if (isEvent(property.name)) {
-            component.AssignEvent(property.name, HandlerNamed(IdentifierName(property)));
-        } else {
-            component.AssignProperty(property);
-        }
+        const PropertyRule* rule = rules != nullptr ? rules->find(property.name) : nullptr;
+        const bool event = rule != nullptr && IsEvent(*rule);
+        component.Assign(property, event ? HandlerNamed(IdentifierName(property)) : TNotifyEvent{});
     }
 }
 
@@ -112,16 +105,17 @@ bool TForm::CreateFormWindow() {
     font_ = GdiFont(WideFromAnsi(fontName_), ScaledFontHeight(fontHeight_, design_, pixelsPerInch));
     scale_ = NeedsScaling(design_, pixelsPerInch) ? LayoutScale(font_.TextHeight(), design_.textHeight)
                                                   : LayoutScale();
+    const std::wstring caption = WideFromAnsi(caption_);
     RECT frame{0, 0, scale_(clientWidth_), scale_(clientHeight_)};
     AdjustWindowRectEx(&frame, formStyle, FALSE, formExtendedStyle);
     // The window procedure keeps the handle from WM_NCCREATE on.
-    return CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption_.c_str(), formStyle,
+    return CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption.c_str(), formStyle,
                            left_, top_, frame.right - frame.left, frame.bottom - frame.top,
                            nullptr, nullptr, GetModuleHandleW(nullptr), this) != nullptr;
 }
 
-// Windowed controls go first, in tab order, which is the order the dialog
-// manager moves the focus in; the rest follow in declaration order.
+// Controls with a tab order go first, in that order, which is the order the
+// dialog manager moves the focus in; the rest follow in declaration order.
 void TForm::CreateControlWindows() {
     std::vector<std::size_t> order(controls_.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -199,6 +193,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
+        // DefWindowProc would give the focus to the form itself on every
+        // activation, so a click on the caption or Alt+Tab back would leave
+        // no control focused: the focus is kept when the form is left and put
+        // back when it comes back, as a dialog box does.
         if (LOWORD(wParam) == WA_INACTIVE) {
             focusBeforeDeactivation_ = GetFocus();
         } else {

@@ -1,7 +1,7 @@
 #include "label.hpp"
 
 #include "ansi_text.hpp"
-#include "property_setters.hpp"
+#include "setter_tables.hpp"
 
 namespace forms {
 namespace {
@@ -23,8 +23,10 @@ constexpr UINT measureFlags = DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFI
 
 }  // namespace
 
-void TLabel::AssignProperty(const Property& property) {
-    LabelSetters::Set(*this, property.name, property);
+void TLabel::Assign(const Property& property, const TNotifyEvent& handler) {
+    using Setters = SetterTables<TLabel::boundsSetters, TLabel::setters>;
+    static_assert(Setters::BindExactly(*FindComponentClass(ClassName)), "TLabel's setters and its rules differ");
+    Setters::Set(*this, property, handler);
 }
 
 void TLabel::SetCaption(std::string_view caption) {

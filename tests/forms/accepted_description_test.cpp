@@ -42,15 +42,15 @@ struct Spelling {
 };
 
 const std::vector<Spelling> spellings = {
-    {"Edit1.Left=8", "Edit1", "Left", PropertyValue{std::int64_t{8}}},
-    {"\t Edit1.Left \t= \t8\t ", "Edit1", "Left", PropertyValue{std::int64_t{8}}},
-    {"Edit1.Left = +8", "Edit1", "Left", PropertyValue{std::int64_t{8}}},
-    {"Edit1.Left = -0", "Edit1", "Left", PropertyValue{std::int64_t{0}}},
-    {"Edit1.Left = 0007", "Edit1", "Left", PropertyValue{std::int64_t{7}}},
-    {"Edit1.Left = -32768", "Edit1", "Left", PropertyValue{std::int64_t{-32768}}},
-    {"Edit1.Width = 32767", "Edit1", "Width", PropertyValue{std::int64_t{32767}}},
-    {"Edit1.Width = 0", "Edit1", "Width", PropertyValue{std::int64_t{0}}},
-    {"Form1.Font.Height = 11", "Form1", "Font.Height", PropertyValue{std::int64_t{11}}},
+    {"Edit1.Left=8", "Edit1", "Left", PropertyValue{std::int16_t{8}}},
+    {"\t Edit1.Left \t= \t8\t ", "Edit1", "Left", PropertyValue{std::int16_t{8}}},
+    {"Edit1.Left = +8", "Edit1", "Left", PropertyValue{std::int16_t{8}}},
+    {"Edit1.Left = -0", "Edit1", "Left", PropertyValue{std::int16_t{0}}},
+    {"Edit1.Left = 0007", "Edit1", "Left", PropertyValue{std::int16_t{7}}},
+    {"Edit1.Left = -32768", "Edit1", "Left", PropertyValue{std::int16_t{-32768}}},
+    {"Edit1.Width = 32767", "Edit1", "Width", PropertyValue{std::int16_t{32767}}},
+    {"Edit1.Width = 0", "Edit1", "Width", PropertyValue{std::int16_t{0}}},
+    {"Form1.Font.Height = 11", "Form1", "Font.Height", PropertyValue{std::int16_t{11}}},
     {R"(Edit1.Text = "")", "Edit1", "Text", PropertyValue{""}},
     {R"(Edit1.Text = "a\"b\\c\nd\re\tf\x41\xfF\x7e")", "Edit1", "Text", PropertyValue{"a\"b\\c\nd\re\tf\x41\xFF~"}},
     {R"(Edit1.Text = "# not a comment")", "Edit1", "Text", PropertyValue{"# not a comment"}},
@@ -109,8 +109,8 @@ TEST(AcceptedDescription, CountsCommentAndBlankLinesAndTakesBothLineEnds) {
     const ComponentDescription& edit = description.components[0];
     EXPECT_EQ(edit.line, 6);
     ASSERT_EQ(edit.properties.size(), 2U);
-    EXPECT_EQ(edit.properties[0], (forms::Property{"Top", PropertyValue{std::int64_t{3}}, 7}));
-    EXPECT_EQ(edit.properties[1], (forms::Property{"Left", PropertyValue{std::int64_t{2}}, 8}));
+    EXPECT_EQ(edit.properties[0], (forms::Property{"Top", PropertyValue{std::int16_t{3}}, 7}));
+    EXPECT_EQ(edit.properties[1], (forms::Property{"Left", PropertyValue{std::int16_t{2}}, 8}));
     EXPECT_EQ(description.components[3].name, "XPManifest1");
     EXPECT_EQ(description.components[3].line, 11);
 }

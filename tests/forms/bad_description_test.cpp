@@ -58,11 +58,17 @@ const std::vector<BadDescription> numberFaults = {
     {declared + "Edit1.Left = --8\n", 6, "'-' is not a number"},
     {declared + "Edit1.Left = 1.5\n", 6, "unexpected '.' after the value"},
     {declared + "Edit1.Left = 1_000\n", 6, "'1_000' is not a number"},
-    {declared + "Edit1.Left = 2147483648\n", 6, "the number '2147483648' does not fit in 32 bits"},
-    {declared + "Edit1.Left = -2147483649\n", 6, "the number '-2147483649' does not fit in 32 bits"},
-    {declared + "Edit1.Left = +99999999999999999999999999\n", 6, "does not fit in 32 bits"},
+    // Values are 16-bit, as every rule's range is: one past either end is
+    // out of range, however many digits it has.
+    {declared + "Edit1.Left = 32768\n", 6, "the number '32768' does not fit in 16 bits"},
+    {declared + "Edit1.Top = -32769\n", 6, "the number '-32769' does not fit in 16 bits"},
+    {declared + "Button1.Height = +65536\n", 6, "the number '+65536' does not fit in 16 bits"},
+    {declared + "Label1.Left = 2147483647\n", 6, "the number '2147483647' does not fit in 16 bits"},
+    {declared + "Edit1.Left = 2147483648\n", 6, "the number '2147483648' does not fit in 16 bits"},
+    {declared + "Edit1.Left = -2147483649\n", 6, "the number '-2147483649' does not fit in 16 bits"},
+    {declared + "Edit1.Left = +99999999999999999999999999\n", 6, "does not fit in 16 bits"},
     {declared + "Edit1.Left = " + std::string(3000, '9') + "\n", 6,
-     "the number '" + std::string(40, '9') + "...' does not fit in 32 bits"},
+     "the number '" + std::string(40, '9') + "...' does not fit in 16 bits"},
 };
 
 const std::vector<BadDescription> textFaults = {
@@ -150,11 +156,8 @@ const std::vector<BadDescription> propertyFaults = {
 };
 
 const std::vector<BadDescription> valueFaults = {
-    {declared + "Edit1.Left = 32768\n", 6, "Left of TEdit must be from -32768 to 32767, not 32768"},
-    {declared + "Edit1.Top = -32769\n", 6, "Top of TEdit must be from -32768 to 32767, not -32769"},
-    {declared + "Label1.Left = 2147483647\n", 6, "Left of TLabel must be from -32768 to 32767"},
     {declared + "Edit1.Width = -1\n", 6, "Width of TEdit must be from 0 to 32767, not -1"},
-    {declared + "Button1.Height = 32768\n", 6, "Height of TButton must be from 0 to 32767, not 32768"},
+    {declared + "Button1.Height = -32768\n", 6, "Height of TButton must be from 0 to 32767, not -32768"},
     {declared + "Form1.ClientWidth = -1\n", 6, "ClientWidth of TForm1 must be from 0 to 32767"},
     {declared + "Form1.ClientHeight = -198\n", 6, "ClientHeight of TForm1 must be from 0 to 32767"},
     {declared + "Edit1.TabOrder = -1\n", 6, "TabOrder of TEdit must be from 0 to 32767, not -1"},

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,8 +25,10 @@ using forms::ReadResult;
 using forms::testing::MainForm;
 using forms::testing::MainFormLayout;
 
-PropertyValue Integer(std::int64_t value) {
-    return PropertyValue{value};
+// The oracle writes its numbers as int; a property holds 16 bits.
+PropertyValue Integer(int value) {
+    EXPECT_TRUE(std::in_range<std::int16_t>(value)) << value;
+    return PropertyValue{static_cast<std::int16_t>(value)};
 }
 
 PropertyValue Name(std::string_view name) {

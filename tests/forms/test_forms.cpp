@@ -1,5 +1,7 @@
 #include "test_forms.hpp"
 
+#include "Unit1_components.hpp"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -7,13 +9,15 @@
 namespace forms::testing {
 
 const PublishedForm& MainForm() {
+#define MAIN_FORM_FIELD(Class, Name) {#Name, #Class},
+#define MAIN_FORM_HANDLER(Name) #Name,
     static const PublishedForm form{
         "TForm1",
-        {{"Edit1", "TEdit"}, {"Button1", "TButton"}, {"Button2", "TButton"}, {"XPManifest1", "TXPManifest"},
-         {"Label1", "TLabel"}, {"Label2", "TLabel"}, {"Button3", "TButton"}, {"Button4", "TButton"},
-         {"Label3", "TLabel"}, {"Label4", "TLabel"}, {"Label5", "TLabel"}},
-        {"Button1Click", "Button2Click", "Button3Click", "Button4Click"},
+        {TFORM1_COMPONENTS(MAIN_FORM_FIELD)},
+        {TFORM1_HANDLERS(MAIN_FORM_HANDLER)},
     };
+#undef MAIN_FORM_FIELD
+#undef MAIN_FORM_HANDLER
     return form;
 }
 

@@ -8,7 +8,8 @@
 
 namespace forms::testing {
 
-// The main form class as the program publishes it.
+// The main form class as the program publishes it, from TForm1's own list
+// (app/Unit1_components.hpp).
 [[nodiscard]] const PublishedForm& MainForm();
 
 // app/Unit1.layout as it is on disk (UTF-8).

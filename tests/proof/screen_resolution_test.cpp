@@ -8,12 +8,12 @@
 #include "test_support/main_window.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/text_extent.hpp"
+#include "test_support/time_limit.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -28,8 +28,7 @@ constexpr int designTextHeight = oracle::MainWindow.textHeight;
 constexpr int designFontHeight = oracle::MainWindow.fontHeight;
 
 int expectedPixelsPerInch() {
-    const char* setting = std::getenv("WINE_RUN_LOGPIXELS");
-    return setting != nullptr ? std::atoi(setting) : designPixelsPerInch;
+    return WholeNumberSetting("WINE_RUN_LOGPIXELS", designPixelsPerInch, 1);
 }
 
 // The form's font as this screen should have it, measured here.

@@ -18,6 +18,7 @@ namespace {
 // The text of a message box: its static control has this identifier.
 constexpr int MessageBoxTextId = 0xFFFF;
 constexpr DWORD FaultExitCode = 3;
+constexpr DWORD StartupFaultExitCode = 1;
 
 struct Fault {
     const wchar_t* program;
@@ -31,6 +32,21 @@ const Fault faults[] = {
     {L"faulty_program.exe", L"faulty_program", L"Library fault", L"basic_string::_M_create"},
     {L"faulty_program_noexcept.exe", L"faulty_program_noexcept", L"Library fault",
      L"basic_string::_M_create"},
+};
+
+// A program whose form cannot be built, and what its report must say.
+struct StartupFault {
+    const wchar_t* program;
+    const wchar_t* title;
+    const wchar_t* named;
+};
+
+const StartupFault startupFaults[] = {
+    {L"faulty_program_damaged.exe", L"faulty_program_damaged",
+     L"The form TDamagedForm could not be built from its description:\nline 8: unknown property "
+     L"'Captoin' of TButton"},
+    {L"faulty_program_missing.exe", L"faulty_program_missing",
+     L"The program holds no description of the form TMissingForm."},
 };
 
 std::wstring ReportTextOf(HWND messageBox) {
@@ -68,5 +84,24 @@ TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
 
         PostMessageW(report, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(program.WaitForExit(5s), std::optional<DWORD>(FaultExitCode));
+    }
+}
+
+// A form that cannot be built is never shown: the fault is named in a message
+// box titled with the application's title, and when the box is closed the
+// program ends with exit code 1.
+TEST(StartupFault, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode1) {
+    for (const StartupFault& fault : startupFaults) {
+        SCOPED_TRACE(testing::Message() << "program " << std::filesystem::path(fault.program));
+        const RunningProgram program(ThisProgramsFolder() / fault.program);
+        ASSERT_TRUE(program.Started());
+        HWND report = program.WaitForWindow(L"#32770", fault.title, 10s);
+        ASSERT_NE(report, nullptr) << "no message box titled with the application's title";
+        EXPECT_NE(ReportTextOf(report).find(fault.named), std::wstring::npos)
+            << "the report does not name the fault";
+        EXPECT_EQ(program.WaitForExit(300ms), std::nullopt) << "ended before the report was read";
+
+        PostMessageW(report, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(program.WaitForExit(5s), std::optional<DWORD>(StartupFaultExitCode));
     }
 }

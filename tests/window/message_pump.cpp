@@ -2,6 +2,8 @@
 
 #include "test_support/time_limit.hpp"
 
+#include <chrono>
+
 namespace {
 
 using support::TimeLimit;
@@ -40,19 +42,4 @@ void PumpUntilQuiet(HWND dialog) {
         PumpMessages(dialog);
     }
     PumpMessages(dialog);
-}
-
-bool PumpUntil(HWND dialog, const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + TimeLimit(timeout);
-    for (;;) {
-        PumpMessages(dialog);
-        if (condition()) {
-            return true;
-        }
-        if (Clock::now() >= deadline) {
-            return false;
-        }
-        WaitForMessage(10);
-    }
 }

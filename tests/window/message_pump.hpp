@@ -5,9 +5,6 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <functional>
-
 // Handles every message waiting now.
 void PumpMessages(HWND dialog);
 
@@ -15,7 +12,3 @@ void PumpMessages(HWND dialog);
 // SendInput reaches the queue through the server, and controls answer it with
 // messages of their own, so one pass is not always enough.
 void PumpUntilQuiet(HWND dialog);
-
-// Handles messages until the condition holds or the time is up; says which.
-bool PumpUntil(HWND dialog, const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));

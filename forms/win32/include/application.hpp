@@ -1,13 +1,12 @@
 #pragma once
 
-// The application object: it owns the forms, shows the main form and runs the
-// message loop until the main form closes.
+// The application object: it owns the program's one form, shows it and runs
+// the message loop until it closes.
 
 #include "form.hpp"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace forms {
 
@@ -15,9 +14,9 @@ class TApplication {
 public:
     void Initialize();
 
-    // Creates a form from the description stored under its class name. The
-    // first form created is the main form, and is shown. A fault in the
-    // description is reported and the application will not run.
+    // Creates the main form, once, from the description stored under its
+    // class name, and shows it. A fault in the description is reported and
+    // the application will not run.
     template <class Form>
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
@@ -38,8 +37,7 @@ private:
     void ReportStartupFault(const std::wstring& text);
 
     std::wstring title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
+    std::unique_ptr<TForm> mainForm_;
     bool startupFailed_ = false;
 };
 

@@ -11,8 +11,7 @@ public:
     static constexpr std::string_view ClassName = "TButton";
     using TControl::TControl;
 
-    void AssignProperty(const Property& property) override;
-    void AssignEvent(std::string_view event, const TNotifyEvent& handler) override;
+    void Assign(const Property& property, const TNotifyEvent& handler) override;
     void Notify(WORD code) override;
 
 protected:
@@ -20,10 +19,11 @@ protected:
     [[nodiscard]] std::wstring InitialWindowText() const override;
 
 private:
-    friend struct PropertySetters;
-
     std::string caption_;
     TNotifyEvent onClick_;
+
+    static constexpr std::array setters{Field<&TButton::caption_>("Caption")};
+    static constexpr std::array eventSetters{Field<&TButton::onClick_>("OnClick")};
 };
 
 }  // namespace forms

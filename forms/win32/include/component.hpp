@@ -6,7 +6,6 @@
 #include "description/form_description.hpp"
 
 #include <string>
-#include <string_view>
 
 namespace forms {
 
@@ -34,9 +33,9 @@ public:
 
     [[nodiscard]] const std::string& Name() const { return name_; }
 
-    // Properties and events arrive already checked against the class.
-    virtual void AssignProperty(const Property& /*property*/) {}
-    virtual void AssignEvent(std::string_view /*event*/, const TNotifyEvent& /*handler*/) {}
+    // Properties and events arrive already checked against the class; for an
+    // event, the handler is the one the description names.
+    virtual void Assign(const Property& /*property*/, const TNotifyEvent& /*handler*/) {}
 
 private:
     std::string name_;

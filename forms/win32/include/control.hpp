@@ -3,10 +3,12 @@
 // A component with a native child window on the form.
 
 #include "component.hpp"
+#include "property_binding.hpp"
 #include "rules/scaling.hpp"
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 
 namespace forms {
@@ -39,14 +41,22 @@ protected:
     [[nodiscard]] std::wstring WindowText() const;
 
 private:
-    friend struct PropertySetters;
-
     HWND handle_ = nullptr;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::optional<int> tabOrder_;
+
+protected:
+    static constexpr std::array boundsSetters{
+        Field<&TControl::left_>("Left"),
+        Field<&TControl::top_>("Top"),
+        Field<&TControl::width_>("Width"),
+        Field<&TControl::height_>("Height"),
+    };
+    // Only for the controls the Tab key moves the focus to.
+    static constexpr std::array tabOrderSetters{Field<&TControl::tabOrder_>("TabOrder")};
 };
 
 }  // namespace forms

@@ -11,12 +11,11 @@ public:
     static constexpr std::string_view ClassName = "TEdit";
     using TControl::TControl;
 
-    void AssignProperty(const Property& property) override;
+    void Assign(const Property& property, const TNotifyEvent& handler) override;
     void Notify(WORD code) override;
 
     // The text as Windows-1251; see AnsiFromWide for characters it cannot hold.
     [[nodiscard]] std::string Text() const;
-    void SetText(std::string_view text);
 
 protected:
     [[nodiscard]] ControlWindowStyle WindowStyle() const override;
@@ -24,9 +23,9 @@ protected:
     void WindowCreated() override;
 
 private:
-    friend struct PropertySetters;
-
     std::string initialText_;
+
+    static constexpr std::array setters{Field<&TEdit::initialText_>("Text")};
 };
 
 }  // namespace forms

@@ -8,10 +8,12 @@
 #include "gdi_font.hpp"
 #include "load_fault.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,7 +38,7 @@ public:
     // Closing the application's main form ends its message loop.
     void EndApplicationWhenDestroyed() { endsApplication_ = true; }
 
-    void AssignProperty(const Property& property) override;
+    void Assign(const Property& property, const TNotifyEvent& handler) override;
 
 protected:
     // Makes a field known to the description by its name; building the form
@@ -54,23 +56,27 @@ protected:
     }
 
 private:
-    friend struct PropertySetters;
-
-    // Creates the component of a published field and points the field at it.
+    // Creates the component of a published field and points the field at it;
+    // a control is also added to the form's controls.
     struct Factory {
-        std::unique_ptr<TComponent> (*create)(const std::string& name, void* field);
+        std::unique_ptr<TComponent> (*create)(const std::string& name, void* field,
+                                              std::vector<TControl*>& controls);
         void* field;
     };
 
     template <class Component>
-    static std::unique_ptr<TComponent> CreateInto(const std::string& name, void* field) {
+    static std::unique_ptr<TComponent> CreateInto(const std::string& name, void* field,
+                                                  std::vector<TControl*>& controls) {
         auto component = std::make_unique<Component>(name);
         *static_cast<Component**>(field) = component.get();
+        if constexpr (std::is_base_of_v<TControl, Component>) {
+            controls.push_back(component.get());
+        }
         return component;
     }
 
     void BuildComponents(const FormDescription& description);
-    void BindEvents(const ComponentDescription& description, TComponent& component);
+    void AssignDescribed(const ComponentDescription& description, TComponent& component) const;
     [[nodiscard]] bool CreateFormWindow();
     void CreateControlWindows();
     [[nodiscard]] TControl* ControlWithId(int id) const;
@@ -93,7 +99,7 @@ private:
     HWND handle_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool endsApplication_ = false;
-    std::wstring caption_;
+    std::string caption_;
     int left_ = 0;
     int top_ = 0;
     int clientWidth_ = 0;
@@ -104,6 +110,19 @@ private:
     std::string activeControlName_;
     GdiFont font_;
     LayoutScale scale_;
+
+    static constexpr std::array setters{
+        Field<&TForm::left_>("Left"),
+        Field<&TForm::top_>("Top"),
+        Field<&TForm::clientWidth_>("ClientWidth"),
+        Field<&TForm::clientHeight_>("ClientHeight"),
+        Field<&TForm::caption_>("Caption"),
+        Field<&TForm::fontName_>("Font.Name"),
+        Field<&TForm::fontHeight_>("Font.Height"),
+        Field<&TForm::design_, &DesignMetrics::pixelsPerInch>("PixelsPerInch"),
+        Field<&TForm::design_, &DesignMetrics::textHeight>("TextHeight"),
+        Field<&TForm::activeControlName_>("ActiveControl"),
+    };
 };
 
 }  // namespace forms

@@ -11,7 +11,7 @@ public:
     static constexpr std::string_view ClassName = "TLabel";
     using TControl::TControl;
 
-    void AssignProperty(const Property& property) override;
+    void Assign(const Property& property, const TNotifyEvent& handler) override;
 
     [[nodiscard]] const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
@@ -22,11 +22,11 @@ protected:
     void WindowCreated() override;
 
 private:
-    friend struct PropertySetters;
-
     void FitToCaption() const;
 
     std::string caption_;
+
+    static constexpr std::array setters{Field<&TLabel::caption_>("Caption")};
 };
 
 }  // namespace forms

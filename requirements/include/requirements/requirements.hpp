@@ -32,9 +32,12 @@ extern const std::string_view LegendText;
 // What RequirementText throws for an index that FindLevel never returns. It
 // holds no text of its own, so throwing it needs no allocation and brings
 // none of the standard exception classes' string machinery into the program.
+// Defined here, so that its virtual functions are compiled only where it is
+// thrown: a program built without exceptions then holds no trace of it, nor
+// of std::exception and its type information.
 class LevelIndexError : public std::exception {
 public:
-    [[nodiscard]] const char* what() const noexcept override;
+    [[nodiscard]] const char* what() const noexcept override { return "requirement text index out of range"; }
 };
 
 // The requirement text of a level index from FindLevel; any other index throws

@@ -3,6 +3,10 @@
 // string longer than it can make. The window tests start it, press a button
 // and check that the fault is reported and the program ends. "Hang" never
 // returns, for the tests of the support library's time limits.
+//
+// Built with FORM_CLASS naming another class, the same form fails before it
+// is shown: TDamagedForm's stored description has a fault, and no
+// description is stored for any other name.
 #include "application.hpp"
 #include "button.hpp"
 #include "form.hpp"
@@ -12,6 +16,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifndef FORM_CLASS
+#define FORM_CLASS "TFaultyForm"
+#endif
+
 namespace {
 
 class TFaultyForm : public forms::TForm {
@@ -20,7 +28,7 @@ public:
     forms::TButton* Button2 = nullptr;
     forms::TButton* Button3 = nullptr;
 
-    TFaultyForm() : TForm("TFaultyForm") {
+    TFaultyForm() : TForm(FORM_CLASS) {
         Publish("Button1", Button1);
         Publish("Button2", Button2);
         Publish("Button3", Button3);

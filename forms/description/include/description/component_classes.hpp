@@ -7,6 +7,8 @@
 #include "description/property_rules.hpp"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -15,10 +17,10 @@ namespace class_rules {
 
 // Window coordinates and sizes travel as 16-bit values in places, so the
 // description keeps within that range.
-inline constexpr std::int64_t coordinateMinimum = -32768;
-inline constexpr std::int64_t coordinateMaximum = 32767;
+inline constexpr std::int16_t coordinateMinimum = std::numeric_limits<std::int16_t>::min();
+inline constexpr std::int16_t coordinateMaximum = std::numeric_limits<std::int16_t>::max();
 
-constexpr PropertyRule Integer(std::string_view name, std::int64_t minimum, bool nonZero = false) {
+constexpr PropertyRule Integer(std::string_view name, std::int16_t minimum, bool nonZero = false) {
     return {.name = name, .kind = ValueKind::integer, .minimum = minimum,
             .maximum = coordinateMaximum, .nonZero = nonZero};
 }

@@ -24,8 +24,10 @@ struct Identifier {
 
 using IdentifierSet = std::vector<Identifier>;
 
-// Texts are the description's bytes as stored (Windows-1251), escapes resolved.
-using PropertyValue = std::variant<std::int64_t, std::string, Identifier, IdentifierSet>;
+// Integers are 16-bit, as every rule's range is; a number beyond that is a
+// fault in the description. Texts are the description's bytes as stored
+// (Windows-1251), escapes resolved.
+using PropertyValue = std::variant<std::int16_t, std::string, Identifier, IdentifierSet>;
 
 struct Property {
     std::string name;  // "Caption", "Font.Height", "OnClick"

@@ -25,8 +25,8 @@ struct PropertyRule {
     std::string_view name;  // "Left", "Font.Height"
     ValueKind kind = ValueKind::integer;
     // For integers: the inclusive range, and whether zero is excluded.
-    std::int64_t minimum = 0;
-    std::int64_t maximum = 0;
+    std::int16_t minimum = 0;
+    std::int16_t maximum = 0;
     bool nonZero = false;
     // For identifiers: the values allowed (none listed: any, see reference).
     // For sets: the members allowed (none listed: the set must be empty).
@@ -37,6 +37,12 @@ struct PropertyRule {
     // no component stores it; every other property has a setter.
     bool fixedValue = false;
 };
+
+// Whether the description names a handler for the component's event rather
+// than giving a property a value.
+[[nodiscard]] constexpr bool IsEvent(const PropertyRule& rule) {
+    return rule.reference == ValueReference::handler;
+}
 
 struct ComponentClass {
     std::string_view name;  // "TEdit"; for the form, "TForm"

@@ -11,9 +11,8 @@
 
 namespace forms {
 
-// Every integer rule keeps within 16 bits, so the value always fits.
 [[nodiscard]] inline int IntegerValue(const Property& property) {
-    return static_cast<int>(std::get<std::int64_t>(property.value));
+    return std::get<std::int16_t>(property.value);
 }
 
 [[nodiscard]] inline const std::string& TextValue(const Property& property) {

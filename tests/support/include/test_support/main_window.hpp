@@ -4,8 +4,11 @@
 // kind, caption and place. The bench's bare window has the same controls, so
 // it is found the same way.
 
+#include "oracle/main_form.hpp"
+
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -25,19 +28,23 @@ struct MainWindow {
     HWND contact;
 };
 
-// Each control found under its name in the description (and the oracle).
+// Each of the oracle's controls found under its name in the description.
 struct NamedControl {
     std::string_view name;
     HWND MainWindow::*control;
 };
 
-inline constexpr std::array<NamedControl, 10> NamedControls = {{
+inline constexpr std::array<NamedControl, oracle::Controls.size()> NamedControls = {{
     {"Edit1", &MainWindow::edit},     {"Button1", &MainWindow::calculate},
     {"Button2", &MainWindow::clear},  {"Button3", &MainWindow::show},
     {"Button4", &MainWindow::hide},   {"Label1", &MainWindow::values},
     {"Label2", &MainWindow::legend},  {"Label3", &MainWindow::contact},
     {"Label4", &MainWindow::heading}, {"Label5", &MainWindow::maker},
 }};
+
+static_assert(std::ranges::all_of(NamedControls,
+                                  [](const NamedControl& named) { return oracle::ControlNamed(named.name) != nullptr; }),
+              "every control named here is one of the oracle's");
 
 // Finds the controls of a window in its starting state, where the values and
 // the legend are the two empty labels; throws std::runtime_error when one is

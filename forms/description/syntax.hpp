@@ -1,16 +1,24 @@
 #pragma once
 
-// One line of a description: nothing (blank or comment), a declaration
-// "Edit1 is TEdit" or a property "Edit1.Left = 8".
+// The two statements of a description, one a line: a declaration
+// "Edit1 is TEdit" or a property "Edit1.Left = 8" (or nothing: a blank line or
+// a comment), and the values a property line can hold: integers, quoted texts,
+// identifiers and sets of identifiers.
 
 #include "description/form_description.hpp"
-#include "value_syntax.hpp"
 
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace forms::syntax {
+
+struct SyntaxError {
+    std::string message;
+};
+
+template <typename T>
+using Parsed = std::variant<T, SyntaxError>;
 
 struct NoStatement {};
 
