@@ -1,0 +1,3 @@
+# The most the released program may weigh: scripts/check-win32-program
+# refuses a larger file, and scripts/bench shows the figure against it.
+RELEASED_PROGRAM_MAX_BYTES=262144
