@@ -28,7 +28,7 @@ ensure_packages() {
 # What building and testing every preset needs: the posix compilers for the
 # tests (GoogleTest), the i686 win32 ones for the released program.
 BUILD_PACKAGES=(
-    cmake make g++ googletest file ccache
+    cmake ninja-build g++ googletest file ccache
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )

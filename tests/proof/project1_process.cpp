@@ -5,7 +5,9 @@
 #include <tlhelp32.h>
 
 #include <cstddef>
+#include <numeric>
 #include <stdexcept>
+#include <vector>
 
 namespace proof {
 
@@ -13,11 +15,10 @@ using support::ChildrenOf;
 using support::TopLevelWindowsOf;
 
 int WindowCountOf(DWORD processId) {
-    std::size_t count = 0;
-    for (HWND window : TopLevelWindowsOf(processId)) {
-        count += 1 + ChildrenOf(window).size();
-    }
-    return static_cast<int>(count);
+    const std::vector<HWND> windows = TopLevelWindowsOf(processId);
+    return static_cast<int>(std::accumulate(
+        windows.begin(), windows.end(), std::size_t{0},
+        [](std::size_t count, HWND window) { return count + 1 + ChildrenOf(window).size(); }));
 }
 
 bool AnyProcessNamed(std::wstring_view fileName) {
