@@ -28,7 +28,7 @@ ensure_packages() {
 # What building and testing every preset needs: the posix compilers for the
 # tests (GoogleTest), the i686 win32 ones for the released program.
 BUILD_PACKAGES=(
-    cmake ninja-build g++ googletest file ccache
+    cmake ninja-build g++ googletest libpng-dev file ccache
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )
@@ -37,7 +37,7 @@ BUILD_PACKAGES=(
 # fonts-wine has the fonts scripts/wine-fonts puts into each prefix.
 WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 # What remaking the main icon from its drawing needs (resources/make-icon).
-ICON_PACKAGES=(librsvg2-bin icoutils)
+ICON_PACKAGES=(librsvg2-bin icoutils zopfli)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
 PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck jq)
 # What packing the release (scripts/release) and checking the package
