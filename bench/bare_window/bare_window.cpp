@@ -1,13 +1,13 @@
 // The least a Win32 program can do to show this window: one window class, one
-// fixed-size window with the same standard controls and manifest, and a
-// message loop; no font of its own, no icon, no import of COMCTL32. The
-// start-up and memory benchmarks measure the real program against it.
+// fixed-size window with the same standard controls, font (the form's, given
+// to every control) and manifest, and a message loop; no icon, no import of
+// COMCTL32. The start-up and memory benchmarks measure the real program
+// against it.
 //
 // Built again with one of these defined, it adds one thing the real program
 // does, so that the benchmark can say what each costs at start-up:
 //   BARE_WITH_COMCTL32     COMCTL32 imported to subclass the edit
 //   BARE_WITH_ICON         the main icon as the window class's icon
-//   BARE_WITH_FONT         the form's font, created and given to every control
 //   BARE_WITH_CXX_RUNTIME  the texts held in the C++ library's strings, with
 //                          its start and exceptions linked in
 //   BARE_WITH_DESCRIPTION  the main form's stored description read and checked
@@ -136,26 +136,21 @@ HWND createMainWindow(HINSTANCE instance) {
 }
 
 void createControls(HWND window, HINSTANCE instance) {
-#if defined(BARE_WITH_FONT)
     HFONT font = CreateFontW(oracle::MainWindow.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH,
                              oracle::MainWindow.fontName.wide.data());
-#endif
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
         HWND child = CreateWindowExW(control.exStyle, control.className, textOf(i), control.style,
                                      control.left, control.top, control.width, control.height,
                                      window, nullptr, instance, nullptr);
-#if defined(BARE_WITH_FONT)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-#endif
 #if defined(BARE_WITH_COMCTL32)
         if (control.style == EditStyle) {
             SetWindowSubclass(child, selectAllOnFocus, 0, 0);
         }
 #endif
-        (void)child;
     }
 }
 

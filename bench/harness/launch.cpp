@@ -27,12 +27,17 @@ LaunchedProgram::LaunchedProgram(const std::wstring& program) : program_(program
                                  std::to_string(program_.StartError()));
     }
     mainWindow_ = program_.WaitForMainWindow(StartTimeout, BusyPolling);
-    startupMilliseconds_ = sinceStart_.milliseconds();
+    visibleMilliseconds_ = sinceStart_.milliseconds();
     if (mainWindow_ == nullptr) {
         throw std::runtime_error(narrow(program) + (program_.HasExited()
                                                         ? " ended without showing a window"
                                                         : " showed no window in time"));
     }
+    const auto idleTimeout = std::chrono::duration_cast<std::chrono::milliseconds>(StartTimeout);
+    if (WaitForInputIdle(program_.Process(), static_cast<DWORD>(idleTimeout.count())) != 0) {
+        throw std::runtime_error(narrow(program) + " did not come to wait for input in time");
+    }
+    inputIdleMilliseconds_ = sinceStart_.milliseconds();
 }
 
 LaunchedProgram::~LaunchedProgram() {

@@ -13,15 +13,20 @@
 class LaunchedProgram {
 public:
     // Starts the program and returns once its main window is visible and it
-    // waits for input. Throws std::runtime_error when it does not get there.
+    // waits for input (WaitForInputIdle). Throws std::runtime_error when it
+    // does not get there.
     explicit LaunchedProgram(const std::wstring& program);
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;
 
     [[nodiscard]] HWND mainWindow() const { return mainWindow_; }
-    // From CreateProcessW to the main window visible and WaitForInputIdle returned.
-    [[nodiscard]] double startupMilliseconds() const { return startupMilliseconds_; }
+    // From CreateProcessW to its first visible top-level window (ShowWindow:
+    // before the first paint, before it waits for input).
+    [[nodiscard]] double visibleMilliseconds() const { return visibleMilliseconds_; }
+    // From CreateProcessW to the later of that and WaitForInputIdle returning:
+    // the window painted and the program waiting for what a person does.
+    [[nodiscard]] double inputIdleMilliseconds() const { return inputIdleMilliseconds_; }
     // The largest working set the process has had so far, in bytes.
     [[nodiscard]] SIZE_T peakWorkingSet() const;
 
@@ -29,5 +34,6 @@ private:
     Stopwatch sinceStart_;
     support::RunningProgram program_;
     HWND mainWindow_ = nullptr;
-    double startupMilliseconds_ = 0;
+    double visibleMilliseconds_ = 0;
+    double inputIdleMilliseconds_ = 0;
 };

@@ -1,8 +1,10 @@
 // Measures programs under Wine and prints each figure as a row of a Markdown
 // table: figure | measured | floor | goal | met.
 //
-//   bench_harness startup RUNS FLOOR PROGRAM...  start-up time and memory of
-//                                                each program against the floor
+//   bench_harness startup RUNS FLOOR PROGRAM...  start-up time (to the first
+//                                                visible window and to input
+//                                                idle) and memory of each
+//                                                program against the floor
 //   bench_harness clicks PROGRAM BARE [CLICKS]   latency of Calculate
 #include "calculator_window.hpp"
 #include "launch.hpp"
@@ -30,7 +32,8 @@ constexpr DWORD SettleMilliseconds = 100;
 
 struct StartupSamples {
     std::wstring program;
-    std::vector<double> milliseconds;
+    std::vector<double> visible;
+    std::vector<double> inputIdle;
     std::vector<double> peakWorkingSet;
 };
 
@@ -58,20 +61,13 @@ void printRatioRow(const std::string& figure, double ratio, double goal) {
 
 void sampleStartup(StartupSamples& samples) {
     const LaunchedProgram running(samples.program);
-    samples.milliseconds.push_back(running.startupMilliseconds());
+    samples.visible.push_back(running.visibleMilliseconds());
+    samples.inputIdle.push_back(running.inputIdleMilliseconds());
     samples.peakWorkingSet.push_back(static_cast<double>(running.peakWorkingSet()));
 }
 
-std::vector<double> ratios(const std::vector<double>& measured, const std::vector<double>& floor) {
-    std::vector<double> result;
-    for (std::size_t i = 0; i < measured.size(); ++i) {
-        result.push_back(measured[i] / floor[i]);
-    }
-    return result;
-}
-
 // Round after round, each program once: a spell of other work on the machine
-// then slows a program and the floor it is paired with alike. The order within
+// then slows a program and the floor alike. The order within
 // a round is shuffled, because a start right after another program ended is
 // slower (Wine is still tearing that one down).
 std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& programs, int runs) {
@@ -81,7 +77,7 @@ std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& progra
         {
             const LaunchedProgram warmUp(program);
         }
-        samples.push_back({program, {}, {}});
+        samples.push_back({program, {}, {}, {}});
     }
     std::vector<std::size_t> order(samples.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -102,25 +98,42 @@ std::string startupTime(const std::vector<double>& milliseconds) {
            formatted(" (fastest %.1f ms)", *std::ranges::min_element(milliseconds));
 }
 
+// The two moments of a start: the first visible window, and the window
+// ready for a person (painted, the program waiting for input). Each program's
+// median and fastest, and the ratio of its median to the floor's.
+struct StartupMoment {
+    const char* name;
+    std::vector<double> StartupSamples::*times;
+};
+
+constexpr StartupMoment StartupMoments[] = {
+    {"Start-up to input idle", &StartupSamples::inputIdle},
+    {"Start-up to the first visible window", &StartupSamples::visible},
+};
+
 int measureStartup(int runs, const std::vector<std::wstring>& programs) {
     const std::vector<StartupSamples> samples = sampleRounds(programs, runs);
     const StartupSamples& floor = samples.front();
     const std::string count = std::to_string(runs);
-    const std::string floorTime = startupTime(floor.milliseconds);
-    printRow("Start-up, " + fileName(floor.program) + " (the floor), median of " + count,
-             floorTime, floorTime);
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        const StartupSamples& program = samples[i];
-        const std::string name = fileName(program.program);
-        const double ratio = median(ratios(program.milliseconds, floor.milliseconds));
-        printRow("Start-up, " + name + ", median of " + count, startupTime(program.milliseconds),
-                 floorTime);
-        if (i == 1) {
-            printRatioRow("Start-up, " + name + " to the floor, median of " + count + " pairs",
-                          ratio, StartupRatioGoal);
-        } else {
-            printRow("Start-up, " + name + " to the floor, median of " + count + " pairs",
-                     formatted("%.3f", ratio), "1");
+    for (const StartupMoment& moment : StartupMoments) {
+        const std::vector<double>& floorTimes = floor.*moment.times;
+        const std::string floorTime = startupTime(floorTimes);
+        const std::string figure = moment.name;
+        printRow(figure + ", " + fileName(floor.program) + " (the floor), median of " + count,
+                 floorTime, floorTime);
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const StartupSamples& program = samples[i];
+            const std::vector<double>& times = program.*moment.times;
+            const std::string name = fileName(program.program);
+            printRow(figure + ", " + name + ", median of " + count, startupTime(times), floorTime);
+            const double ratio = median(times) / median(floorTimes);
+            const std::string ratioFigure = figure + ", " + name + " to the floor, ratio of the medians (" +
+                                            count + " shuffled pairs)";
+            if (i == 1) {
+                printRatioRow(ratioFigure, ratio, StartupRatioGoal);
+            } else {
+                printRow(ratioFigure, formatted("%.3f", ratio), "1");
+            }
         }
     }
 
