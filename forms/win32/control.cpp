@@ -5,13 +5,18 @@ namespace forms {
 void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
     const ControlWindowStyle style = WindowStyle();
     const std::wstring text = InitialWindowText();
+    const SIZE size = InitialWindowSize(scale, font);
     handle_ = CreateWindowExW(style.extendedStyle, style.windowClass, text.c_str(),
                               style.style | WS_CHILD | WS_VISIBLE, scale(left_), scale(top_),
-                              scale(width_), scale(height_), parent,
+                              size.cx, size.cy, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     WindowCreated();
+}
+
+SIZE TControl::InitialWindowSize(const LayoutScale& scale, HFONT /*font*/) const {
+    return {scale(width_), scale(height_)};
 }
 
 void TControl::SetWindowTextTo(std::wstring_view text) const {

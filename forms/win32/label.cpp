@@ -21,6 +21,20 @@ std::wstring displayedText(std::string_view caption) {
 
 constexpr UINT measureFlags = DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
 
+SIZE textSize(std::wstring text, HFONT font) {
+    // An empty caption keeps the height of one line, as a blank would have.
+    if (text.empty()) {
+        text = L" ";
+    }
+    RECT bounds{};
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previousFont = SelectObject(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, measureFlags);
+    SelectObject(dc, previousFont);
+    ReleaseDC(nullptr, dc);
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
 }  // namespace
 
 void TLabel::Assign(const Property& property, const TNotifyEvent& handler) {
@@ -29,10 +43,13 @@ void TLabel::Assign(const Property& property, const TNotifyEvent& handler) {
     Setters::Set(*this, property, handler);
 }
 
+// Sized before the text changes, so that the label is drawn once, whole.
 void TLabel::SetCaption(std::string_view caption) {
     caption_ = caption;
-    SetWindowTextTo(displayedText(caption_));
-    FitToCaption();
+    const std::wstring text = displayedText(caption_);
+    HWND window = Handle();
+    ResizeTo(textSize(text, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0))));
+    SetWindowTextTo(text);
 }
 
 ControlWindowStyle TLabel::WindowStyle() const {
@@ -43,27 +60,26 @@ std::wstring TLabel::InitialWindowText() const {
     return displayedText(caption_);
 }
 
-void TLabel::WindowCreated() {
-    FitToCaption();
+SIZE TLabel::InitialWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
+    return textSize(displayedText(caption_), font);
 }
 
-void TLabel::FitToCaption() const {
+// Nothing is drawn here: the text set next draws the whole label, and the
+// form draws again only what the label no longer covers.
+void TLabel::ResizeTo(SIZE size) const {
     HWND window = Handle();
-    // An empty caption keeps the height of one line, as a blank would have.
-    std::wstring text = displayedText(caption_);
-    if (text.empty()) {
-        text = L" ";
+    RECT old{};
+    GetWindowRect(window, &old);
+    if (size.cx == old.right - old.left && size.cy == old.bottom - old.top) {
+        return;
     }
-    RECT bounds{};
-    HDC dc = GetDC(window);
-    const HGDIOBJ previousFont =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, measureFlags);
-    SelectObject(dc, previousFont);
-    ReleaseDC(window, dc);
-    SetWindowPos(window, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(window, nullptr, TRUE);
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (size.cx < old.right - old.left || size.cy < old.bottom - old.top) {
+        HWND form = GetParent(window);
+        MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&old), 2);
+        InvalidateRect(form, &old, TRUE);
+    }
 }
 
 }  // namespace forms

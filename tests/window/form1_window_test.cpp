@@ -192,3 +192,23 @@ TEST_F(Form1Window, ValuesLabelGrowsToItsLongestLineAndShrinksAgain) {
     EXPECT_LT(WidthOf(values), TextExtent(values, L"530").cx);
     EXPECT_LT(HeightOf(values), 2 * longest.cy);
 }
+
+// What the values label leaves on the screen, beside what it holds: after
+// Calculate every line drawn out to the end of the longest, after Clear
+// nothing of them left on the form.
+TEST_F(Form1Window, ValuesAreDrawnInFullAndClearedWithoutATrace) {
+    HWND values = form().Label1->Handle();
+    Calculate(L"12");
+    const RECT shown = ScreenRect(values);
+    const SIZE digit = TextExtent(values, L"0");
+    const std::size_t lines = LevelNumbered(12).values.size();
+    for (std::size_t line = 0; line < lines; ++line) {
+        const LONG top = shown.top + static_cast<LONG>(line) * digit.cy;
+        EXPECT_GT(InkIn({shown.left, top, shown.right, top + digit.cy}), 0) << "line " << line + 1;
+    }
+    EXPECT_GT(InkIn({shown.right - digit.cx, shown.top, shown.right, shown.bottom}), 0)
+        << "the last digit of the longest line";
+
+    Click(form().Button2);
+    EXPECT_EQ(InkIn(shown), 0);
+}

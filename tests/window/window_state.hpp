@@ -23,3 +23,7 @@ struct EditSelection {
 [[nodiscard]] SIZE TextExtent(HWND control, std::wstring_view text);
 
 [[nodiscard]] HFONT FontOf(HWND control);
+
+// How many pixels of a rectangle of the screen are not the form's background
+// colour: what is drawn there.
+[[nodiscard]] int InkIn(const RECT& screenRect);

@@ -35,6 +35,9 @@ public:
 protected:
     [[nodiscard]] virtual ControlWindowStyle WindowStyle() const = 0;
     [[nodiscard]] virtual std::wstring InitialWindowText() const = 0;
+    // The size the native window is made at, in screen pixels: the described
+    // one, scaled.
+    [[nodiscard]] virtual SIZE InitialWindowSize(const LayoutScale& scale, HFONT font) const;
     virtual void WindowCreated() {}
 
     void SetWindowTextTo(std::wstring_view text) const;

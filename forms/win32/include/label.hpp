@@ -19,10 +19,10 @@ public:
 protected:
     [[nodiscard]] ControlWindowStyle WindowStyle() const override;
     [[nodiscard]] std::wstring InitialWindowText() const override;
-    void WindowCreated() override;
+    [[nodiscard]] SIZE InitialWindowSize(const LayoutScale& scale, HFONT font) const override;
 
 private:
-    void FitToCaption() const;
+    void ResizeTo(SIZE size) const;
 
     std::string caption_;
 
