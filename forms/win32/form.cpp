@@ -116,16 +116,22 @@ bool TForm::CreateFormWindow() {
 
 // Controls with a tab order go first, in that order, which is the order the
 // dialog manager moves the focus in; the rest follow in declaration order.
+// Sorted by insertion, which keeps that order among equals: a form has a
+// handful of controls, and std::stable_sort would add 2.5 KiB of merging to
+// the program.
 void TForm::CreateControlWindows() {
-    std::vector<std::size_t> order(controls_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::ranges::stable_sort(order, [this](std::size_t a, std::size_t b) {
+    const auto before = [this](std::size_t a, std::size_t b) {
         const auto tabA = controls_[a]->TabOrder();
         const auto tabB = controls_[b]->TabOrder();
         return tabA.has_value() && (!tabB.has_value() || *tabA < *tabB);
-    });
+    };
+    std::vector<std::size_t> order(controls_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+        for (std::size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
     for (const std::size_t i : order) {
         controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale_,
                                      font_.Handle());
