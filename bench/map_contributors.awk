@@ -21,6 +21,11 @@ function contributor(source,    name, member) {
         sub(/^.*\(/, "", member)
         sub(/\)$/, "", member)
         sub(/^.*\//, "", member)
+        # Link-time optimisation leaves the program's own code in objects
+        # with made-up names.
+        if (member ~ /\.ltrans[0-9]*\.ltrans\.o$/) {
+            return "the program's own code (link-time optimised)"
+        }
         return member
     }
     return name

@@ -19,6 +19,24 @@ std::string narrow(const std::wstring& text) {
     return {text.begin(), text.end()};
 }
 
+BOOL CALLBACK findWaitingForPaint(HWND child, LPARAM found) {
+    if (GetUpdateRect(child, nullptr, FALSE) == FALSE) {
+        return TRUE;
+    }
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+// Whether some part of the window, or of a control in it, is still to be
+// painted. Asking sends the program no message.
+bool waitsForPaint(HWND window) {
+    bool found = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+    if (!found) {
+        EnumChildWindows(window, findWaitingForPaint, reinterpret_cast<LPARAM>(&found));
+    }
+    return found;
+}
+
 }  // namespace
 
 LaunchedProgram::LaunchedProgram(const std::wstring& program) : program_(program) {
@@ -33,8 +51,21 @@ LaunchedProgram::LaunchedProgram(const std::wstring& program) : program_(program
                                                         ? " ended without showing a window"
                                                         : " showed no window in time"));
     }
-    const auto idleTimeout = std::chrono::duration_cast<std::chrono::milliseconds>(StartTimeout);
-    if (WaitForInputIdle(program_.Process(), static_cast<DWORD>(idleTimeout.count())) != 0) {
+    // Ready for a person: the window painted whole, the program back in its
+    // message loop (it answers a message sent to it) and idle as the system
+    // sees it. Under Wine WaitForInputIdle alone returns before the window
+    // is even visible: Wine's own message peeks while the window is made
+    // count as idle.
+    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(StartTimeout);
+    const auto timeoutMilliseconds = static_cast<DWORD>(timeout.count());
+    while (waitsForPaint(mainWindow_)) {
+        if (program_.HasExited() || sinceStart_.milliseconds() > static_cast<double>(timeout.count())) {
+            throw std::runtime_error(narrow(program) + " did not paint its window in time");
+        }
+    }
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(mainWindow_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMilliseconds, &answer) == 0 ||
+        WaitForInputIdle(program_.Process(), timeoutMilliseconds) != 0) {
         throw std::runtime_error(narrow(program) + " did not come to wait for input in time");
     }
     inputIdleMilliseconds_ = sinceStart_.milliseconds();

@@ -12,9 +12,9 @@
 // before the next is timed.
 class LaunchedProgram {
 public:
-    // Starts the program and returns once its main window is visible and it
-    // waits for input (WaitForInputIdle). Throws std::runtime_error when it
-    // does not get there.
+    // Starts the program and returns once its main window is visible,
+    // painted, and it waits for input. Throws std::runtime_error when it does
+    // not get there.
     explicit LaunchedProgram(const std::wstring& program);
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram&) = delete;
@@ -24,8 +24,9 @@ public:
     // From CreateProcessW to its first visible top-level window (ShowWindow:
     // before the first paint, before it waits for input).
     [[nodiscard]] double visibleMilliseconds() const { return visibleMilliseconds_; }
-    // From CreateProcessW to the later of that and WaitForInputIdle returning:
-    // the window painted and the program waiting for what a person does.
+    // From CreateProcessW to the window ready for a person: nothing of it
+    // left to paint, a message sent to it answered, and WaitForInputIdle
+    // returned (see launch.cpp).
     [[nodiscard]] double inputIdleMilliseconds() const { return inputIdleMilliseconds_; }
     // The largest working set the process has had so far, in bytes.
     [[nodiscard]] SIZE_T peakWorkingSet() const;

@@ -1,10 +1,11 @@
 // Measures programs under Wine and prints each figure as a row of a Markdown
 // table: figure | measured | floor | goal | met.
 //
-//   bench_harness startup RUNS FLOOR PROGRAM...  start-up time (to the first
-//                                                visible window and to input
-//                                                idle) and memory of each
-//                                                program against the floor
+//   bench_harness startup RUNS FLOOR PROGRAM...  start-up time (to the window
+//                                                ready for input and to the
+//                                                first visible window) and
+//                                                memory of each program
+//                                                against the floor
 //   bench_harness clicks PROGRAM BARE [CLICKS]   latency of Calculate
 #include "calculator_window.hpp"
 #include "launch.hpp"
@@ -98,8 +99,8 @@ std::string startupTime(const std::vector<double>& milliseconds) {
            formatted(" (fastest %.1f ms)", *std::ranges::min_element(milliseconds));
 }
 
-// The two moments of a start: the first visible window, and the window
-// ready for a person (painted, the program waiting for input). Each program's
+// The two moments of a start: the window ready for a person (painted, the
+// program waiting for input), and its first visible window. Each program's
 // median and fastest, and the ratio of its median to the floor's.
 struct StartupMoment {
     const char* name;
@@ -107,7 +108,7 @@ struct StartupMoment {
 };
 
 constexpr StartupMoment StartupMoments[] = {
-    {"Start-up to input idle", &StartupSamples::inputIdle},
+    {"Start-up to ready for input", &StartupSamples::inputIdle},
     {"Start-up to the first visible window", &StartupSamples::visible},
 };
 
