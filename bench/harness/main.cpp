@@ -27,6 +27,7 @@ namespace {
 
 constexpr double StartupRatioGoal = 1.05;
 constexpr double MemoryRatioGoal = 1.10;
+constexpr double ClickRatioGoal = 1.5;
 constexpr double Mebibyte = 1024.0 * 1024.0;
 // A pause after each program has ended, for Wine to finish with it.
 constexpr DWORD SettleMilliseconds = 100;
@@ -151,16 +152,27 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
 struct ClickFloor {
     std::string median;
     std::string percentile;
+    double medianMilliseconds = 0;
 };
 
+// With a floor, also the ratio of the medians, against the goal when there is one.
 ClickFloor printClickRows(const std::string& figure, const std::vector<double>& times,
-                          const ClickFloor& floor = {}) {
+                          const ClickFloor& floor = {}, double goal = 0) {
     ClickFloor measured{formatted("%.3f ms", median(times)),
-                        formatted("%.3f ms", percentile(times, 99))};
+                        formatted("%.3f ms", percentile(times, 99)), median(times)};
     printRow(figure + ", median of " + std::to_string(times.size()), measured.median,
              floor.median.empty() ? measured.median : floor.median);
     printRow(figure + ", 99th percentile", measured.percentile,
              floor.percentile.empty() ? measured.percentile : floor.percentile);
+    if (floor.medianMilliseconds > 0) {
+        const double ratio = measured.medianMilliseconds / floor.medianMilliseconds;
+        const std::string ratioFigure = figure + " to the floor, ratio of the medians";
+        if (goal > 0) {
+            printRatioRow(ratioFigure, ratio, goal);
+        } else {
+            printRow(ratioFigure, formatted("%.3f", ratio), "1");
+        }
+    }
     return measured;
 }
 
@@ -175,7 +187,8 @@ int measureClicks(const std::wstring& program, const std::wstring& bare, int cli
     }
     const LaunchedProgram running(program);
     const support::MainWindow window = support::FindControls(running.mainWindow());
-    printClickRows("Calculate, \"12\"", timeCalculateClicks(window, L"12", true, clicks), floor);
+    printClickRows("Calculate, \"12\"", timeCalculateClicks(window, L"12", true, clicks), floor,
+                   ClickRatioGoal);
     // The longest text Wine's edit control handles in reasonable time; it
     // names no level, so the label stays empty and the click ends with the
     // handler.
