@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,10 @@ Image decodeBitmap(const Bytes& bytes, std::size_t at) {
 
 // FNV-1a: a change in any one byte always changes it.
 std::uint64_t digest(const Bytes& bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325U;
-    for (const std::uint8_t byte : bytes) {
-        hash = (hash ^ byte) * 0x100000001b3U;
-    }
-    return hash;
+    return std::accumulate(bytes.begin(), bytes.end(), std::uint64_t{0xcbf29ce484222325U},
+                           [](std::uint64_t hash, std::uint8_t byte) {
+                               return (hash ^ byte) * 0x100000001b3U;
+                           });
 }
 
 TEST(MainIcon, EveryImageHoldsThePixelsOfTheDrawing) {
