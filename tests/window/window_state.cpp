@@ -1,7 +1,9 @@
 #include "window_state.hpp"
 
+#include "test_support/screenshot.hpp"
 #include "test_support/text_extent.hpp"
 
+#include <cstddef>
 #include <vector>
 
 EditSelection SelectionOf(HWND edit) {
@@ -36,35 +38,17 @@ SIZE TextExtent(HWND control, std::wstring_view text) {
 }
 
 int InkIn(const RECT& screenRect) {
-    const LONG width = screenRect.right - screenRect.left;
-    const LONG height = screenRect.bottom - screenRect.top;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, screenRect.left, screenRect.top, SRCCOPY);
-    GdiFlush();
+    const support::ScreenPixels shown = support::CopyFromScreen(screenRect);
     const COLORREF background = GetSysColor(COLOR_BTNFACE);
-    // A DIB's pixels are blue, green, red and an unused byte.
-    const DWORD backgroundPixel = static_cast<DWORD>(GetBValue(background)) |
-                                  static_cast<DWORD>(GetGValue(background)) << 8 |
-                                  static_cast<DWORD>(GetRValue(background)) << 16;
-    const auto* pixels = static_cast<const DWORD*>(bits);
     int ink = 0;
-    for (LONG i = 0; i < width * height; ++i) {
-        ink += (pixels[i] & 0xffffffU) != backgroundPixel ? 1 : 0;
+    for (UINT row = 0; row < shown.height; ++row) {
+        const BYTE* pixel = shown.bgr.data() + static_cast<std::size_t>(row) * shown.stride;
+        for (UINT column = 0; column < shown.width; ++column, pixel += 3) {
+            const bool isBackground = pixel[0] == GetBValue(background) &&
+                                      pixel[1] == GetGValue(background) &&
+                                      pixel[2] == GetRValue(background);
+            ink += isBackground ? 0 : 1;
+        }
     }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     return ink;
 }

@@ -12,20 +12,9 @@
 using Microsoft::WRL::ComPtr;
 
 namespace support {
-namespace {
 
-struct Pixels {
-    UINT width = 0;
-    UINT height = 0;
-    UINT stride = 0;
-    std::vector<BYTE> bgr;
-};
-
-// Copies the window's rectangle of the screen into 24-bit rows, top row first.
-Pixels CopyFromScreen(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    Pixels pixels;
+ScreenPixels CopyFromScreen(const RECT& rect) {
+    ScreenPixels pixels;
     pixels.width = static_cast<UINT>(rect.right - rect.left);
     pixels.height = static_cast<UINT>(rect.bottom - rect.top);
     pixels.stride = (pixels.width * 3 + 3) & ~3U;
@@ -55,6 +44,8 @@ Pixels CopyFromScreen(HWND window) {
     ReleaseDC(nullptr, screen);
     return pixels;
 }
+
+namespace {
 
 // Each step runs only while the ones before it succeeded.
 class Steps {
@@ -87,7 +78,7 @@ HRESULT OpenPngEncoder(const std::filesystem::path& file, ComPtr<IWICBitmapEncod
         .Result();
 }
 
-HRESULT WriteFrame(IWICBitmapEncoder& encoder, const Pixels& pixels) {
+HRESULT WriteFrame(IWICBitmapEncoder& encoder, const ScreenPixels& pixels) {
     ComPtr<IWICBitmapFrameEncode> frame;
     WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
     return Steps()
@@ -109,7 +100,7 @@ HRESULT WriteFrame(IWICBitmapEncoder& encoder, const Pixels& pixels) {
         .Result();
 }
 
-HRESULT WritePng(const Pixels& pixels, const std::filesystem::path& file) {
+HRESULT WritePng(const ScreenPixels& pixels, const std::filesystem::path& file) {
     ComPtr<IWICBitmapEncoder> encoder;
     return Steps()
         .Then([&] { return OpenPngEncoder(file, encoder); })
@@ -121,7 +112,9 @@ HRESULT WritePng(const Pixels& pixels, const std::filesystem::path& file) {
 
 std::string SaveWindowAsPng(HWND window, const std::filesystem::path& file) {
     const HRESULT initialized = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const HRESULT written = WritePng(CopyFromScreen(window), file);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const HRESULT written = WritePng(CopyFromScreen(rect), file);
     if (SUCCEEDED(initialized)) {
         CoUninitialize();
     }
