@@ -12,7 +12,8 @@ namespace support {
 
 Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.exe") {
     if (!program_.Started()) {
-        throw std::runtime_error("Project1.exe did not start");
+        throw std::runtime_error("Project1.exe did not start (CreateProcessW error " +
+                                 std::to_string(program_.StartError()) + ")");
     }
     constexpr auto windowLimit = std::chrono::seconds(20);
     mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
