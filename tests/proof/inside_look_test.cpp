@@ -43,6 +43,12 @@ TEST(InsideLook, RunsOnTheWindowsThreadAndLeavesNoThreadOrHookBehind) {
         EXPECT_EQ(view.probeThread, windowsThread);
         EXPECT_EQ(look.HookCalls(), 1U);
         look.PostTheProbesMessage();
+        // The window's thread takes sent messages before posted ones in the
+        // same wait, so once two sends have been answered the message posted
+        // before them has been taken too: only then does the count show
+        // whether a hook saw it, and it cannot reach the next look's hook.
+        ASSERT_TRUE(support::Answers(program.MainWindow()));
+        ASSERT_TRUE(support::Answers(program.MainWindow()));
         EXPECT_EQ(look.HookCalls(), 1U) << "a hook of the probe is still on the window's thread";
     }
     EXPECT_EQ(threadCountOf(program.ProcessId()), threadsBefore);
