@@ -1,3 +1,5 @@
+include_guard(GLOBAL)
+
 # Where and how the Windows tests run; every runner (scripts/test on this
 # machine, scripts/test-win32-guest in the emulated 32-bit guest) runs the
 # CTest tests made here through a test preset, and nothing else decides it.
@@ -24,10 +26,33 @@ set_property(CACHE STONE_TEST_PROCESSES PROPERTY STRINGS case program)
 # Each program's GoogleTest XML in the program mode.
 set(STONE_TEST_RESULTS "${CMAKE_BINARY_DIR}/test-results")
 
-# The properties every Windows test of CODE_PAGE has; PREFIX_FIXTURE is the
-# check of the prefix it runs in (tests/CMakeLists.txt).
-function(windows_test_properties out code_page prefix_fixture)
-  set(properties ENVIRONMENT "LC_ALL=${STONE_LOCALE_${code_page}}" FIXTURES_REQUIRED ${prefix_fixture})
+# Wine sessions: a prefix each, with a virtual screen of its own and its
+# server kept up (scripts/wine-session, opened and closed by a fixture around
+# the tests in it, tests/CMakeLists.txt). Tests in one session run one at a
+# time, as they share its screen, keyboard and mouse; the sessions run side by
+# side (the test presets' job counts), each with its own foreground. Each code
+# page's pass has one; the runs at other screen resolutions share a third, as
+# each run sets the prefix's resolution and restarts its server.
+set(STONE_WINE_SESSIONS wine_prefix wine_prefix_cp1251 wine_prefix_scaled)
+set(STONE_WINE_SESSION_1252 wine_prefix)
+set(STONE_WINE_SESSION_1251 wine_prefix_cp1251)
+foreach(session IN LISTS STONE_WINE_SESSIONS)
+  string(REPLACE "_" "-" folder ${session})
+  set(STONE_WINE_PREFIX_${session} "${CMAKE_BINARY_DIR}/${folder}")
+endforeach()
+
+# The properties every Windows test of CODE_PAGE has, in its code page's
+# session or in SESSION. Each property has one value: GoogleTest's discovery
+# passes them on as a flat list.
+function(windows_test_properties out code_page session)
+  if(NOT session)
+    set(session ${STONE_WINE_SESSION_${code_page}})
+  endif()
+  set(properties
+    ENVIRONMENT "LC_ALL=${STONE_LOCALE_${code_page}}"
+    ENVIRONMENT_MODIFICATION "WINE_RUN_PREFIX=set:${STONE_WINE_PREFIX_${session}}"
+    FIXTURES_REQUIRED ${session}
+    RESOURCE_LOCK ${session})
   if(code_page STREQUAL 1251)
     list(APPEND properties LABELS cp1251)
   endif()
@@ -44,7 +69,7 @@ endfunction()
 
 #   add_windows_test_pass(TARGET CODE_PAGE FILTER [NAME VALUE]...)
 function(add_windows_test_pass target code_page filter)
-  windows_test_properties(properties ${code_page} wine_prefix)
+  windows_test_properties(properties ${code_page} "")
   list(APPEND properties ${ARGN})
   if(STONE_TEST_PROCESSES STREQUAL "program")
     windows_test_name(name ${code_page} ${target})
@@ -58,15 +83,12 @@ function(add_windows_test_pass target code_page filter)
   endif()
 endfunction()
 
-# A Windows test that is no GoogleTest program, under CODE_PAGE, in the
-# build's prefix or in the one PREFIX_FIXTURE checks:
-#   add_windows_test(CODE_PAGE NAME COMMAND... [PREFIX_FIXTURE NAME] [PROPERTIES NAME VALUE...])
+# A Windows test that is no GoogleTest program, under CODE_PAGE, in its code
+# page's session or in SESSION:
+#   add_windows_test(CODE_PAGE NAME COMMAND... [SESSION NAME] [PROPERTIES NAME VALUE...])
 function(add_windows_test code_page name)
-  cmake_parse_arguments(PARSE_ARGV 2 WINDOWS_TEST "" "PREFIX_FIXTURE" "COMMAND;PROPERTIES")
-  if(NOT WINDOWS_TEST_PREFIX_FIXTURE)
-    set(WINDOWS_TEST_PREFIX_FIXTURE wine_prefix)
-  endif()
-  windows_test_properties(properties ${code_page} ${WINDOWS_TEST_PREFIX_FIXTURE})
+  cmake_parse_arguments(PARSE_ARGV 2 WINDOWS_TEST "" "SESSION" "COMMAND;PROPERTIES")
+  windows_test_properties(properties ${code_page} "${WINDOWS_TEST_SESSION}")
   windows_test_name(name ${code_page} ${name})
   add_test(NAME ${name} COMMAND ${WINDOWS_TEST_COMMAND})
   set_tests_properties(${name} PROPERTIES ${properties} ${WINDOWS_TEST_PROPERTIES})

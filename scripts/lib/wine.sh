@@ -8,6 +8,16 @@
 #   start_wine PREFIX          the above, then the server and Wine's services
 #                              kept running, so each program starts at once
 #   stop_wine
+#
+# A session is a prefix with a virtual screen of its own (and, unless it is
+# opened with --screen-only, its server kept up), written down beside the
+# prefix in PREFIX.screen, so that every Wine program run in the prefix meets
+# the same screen and desktop, and sessions in different prefixes run side by
+# side without focus or foreground ever crossing between them:
+#   open_wine_session PREFIX [--screen-only]   (a session still open is kept)
+#   close_wine_session PREFIX
+#   close_wine_sessions_in FOLDER    every session of the prefixes in FOLDER
+#   use_wine_session PREFIX    WINEPREFIX, and DISPLAY when PREFIX's session is open
 _wine_lib_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 WINE_RUN="$_wine_lib_root/cmake/wine-run"
 export WINEDEBUG="${WINEDEBUG:--all}"
@@ -58,4 +68,63 @@ stop_wine() {
         wineserver -k 2>/dev/null || true
         timeout 60 wineserver -w 2>/dev/null || true
     fi
+}
+
+# The session's screen as "DISPLAY PID", when it is open and its screen alive.
+_wine_session_screen() {
+    local file="$1.screen" display pid
+    [[ -f "$file" ]] || return 1
+    read -r display pid <"$file" || return 1
+    kill -0 "$pid" 2>/dev/null || return 1
+    echo "$display $pid"
+}
+
+use_wine_session() {
+    local screen
+    export WINEPREFIX="$1"
+    if screen="$(_wine_session_screen "$1")"; then
+        export DISPLAY="${screen%% *}"
+    fi
+}
+
+open_wine_session() {
+    local prefix="$1" mode="${2:-}" screen fifo number
+    if screen="$(_wine_session_screen "$prefix")"; then
+        use_wine_session "$prefix"
+        return 0
+    fi
+    wine_prefix_ready "$prefix"
+    fifo="$(mktemp -u)"
+    mkfifo "$fifo"
+    # Away from the caller's pipes, which a test runner waits on.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
+    local pid=$!
+    if ! read -r -t 60 number <"$fifo"; then
+        rm -f "$fifo"
+        echo "error: the virtual screen for $prefix did not start within 60 s" >&2
+        return 1
+    fi
+    rm -f "$fifo"
+    echo ":$number $pid" >"$prefix.screen"
+    use_wine_session "$prefix"
+    if [[ "$mode" != --screen-only ]]; then
+        start_wine "$prefix"
+    fi
+}
+
+close_wine_session() {
+    local prefix="$1" screen
+    WINEPREFIX="$prefix" stop_wine
+    if screen="$(_wine_session_screen "$prefix")"; then
+        kill "${screen##* }" 2>/dev/null || true
+    fi
+    rm -f "$prefix.screen"
+}
+
+close_wine_sessions_in() {
+    local screen
+    for screen in "$1"/*.screen; do
+        [[ -f "$screen" ]] && close_wine_session "${screen%.screen}"
+    done
+    return 0
 }

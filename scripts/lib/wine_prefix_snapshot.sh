@@ -18,6 +18,7 @@ TESTS_OWN_REGISTRY_VALUES='\\Control Panel\\Desktop\] "LogPixels"$'
 
 snapshot_wine_prefix() {
     local prefix="$1" folder="$2"
+    local start=$SECONDS
     mkdir -p "$folder"
     (cd "$prefix" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >"$folder/files"
     local export="$folder/registry.reg"
@@ -27,9 +28,12 @@ snapshot_wine_prefix() {
         echo "error: could not export the registry of $prefix" >&2
         return 1
     fi
+    local exported=$SECONDS
     iconv -f UTF-16LE -t UTF-8 "$export" | tr -d '\r' | registry_keys_and_value_names |
         grep -Ev "$WINE_OWN_REGISTRY_KEYS" | grep -Ev "$TESTS_OWN_REGISTRY_VALUES" |
         LC_ALL=C sort >"$folder/registry"
+    echo "snapshot of $prefix: $(wc -l <"$folder/files") files, $(wc -l <"$folder/registry") keys and values;" \
+        "the registry ($(du -k "$export" | cut -f1) KiB) exported in $((exported - start)) s, read in $((SECONDS - exported)) s"
     rm -f "$export"
 }
 
