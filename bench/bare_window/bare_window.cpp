@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -64,9 +65,7 @@ constexpr Control systemControlOf(const oracle::Control& design) {
 // only what it shows, as a hand-written table would.
 constexpr std::array<Control, oracle::Controls.size()> controls = [] {
     std::array<Control, oracle::Controls.size()> all{};
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i] = systemControlOf(oracle::Controls[i]);
-    }
+    std::ranges::transform(oracle::Controls, all.begin(), systemControlOf);
     return all;
 }();
 
@@ -80,6 +79,7 @@ constexpr int top = oracle::Form1.top;
 // Made before wWinMain, as the real program's static objects are.
 const std::vector<std::wstring> texts = [] {
     std::vector<std::wstring> all;
+    all.reserve(controls.size());
     for (const Control& control : controls) {
         all.emplace_back(control.text);
     }
@@ -172,15 +172,16 @@ bool readStoredDescription(HINSTANCE instance) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+// The parameters keep the names winbase.h declares them with, as the lint asks.
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int nShowCmd) {
 #if defined(BARE_WITH_DESCRIPTION)
-    if (!readStoredDescription(instance)) {
+    if (!readStoredDescription(hInstance)) {
         return 1;
     }
 #endif
-    HWND window = createMainWindow(instance);
-    createControls(window, instance);
-    ShowWindow(window, showCommand);
+    HWND window = createMainWindow(hInstance);
+    createControls(window, hInstance);
+    ShowWindow(window, nShowCmd);
     HWND edit = FindWindowExW(window, nullptr, L"EDIT", nullptr);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);

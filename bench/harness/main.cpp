@@ -18,9 +18,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,6 +43,14 @@ struct StartupSamples {
 
 std::string fileName(const std::wstring& program) {
     return std::filesystem::path(program).filename().string();
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
 }
 
 void printRow(const std::string& figure, const std::string& measured,
@@ -121,16 +131,16 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
         const std::vector<double>& floorTimes = floor.*moment.times;
         const std::string floorTime = startupTime(floorTimes);
         const std::string figure = moment.name;
-        printRow(figure + ", " + fileName(floor.program) + " (the floor), median of " + count,
+        printRow(joined({figure, ", ", fileName(floor.program), " (the floor), median of ", count}),
                  floorTime, floorTime);
         for (std::size_t i = 1; i < samples.size(); ++i) {
             const StartupSamples& program = samples[i];
             const std::vector<double>& times = program.*moment.times;
             const std::string name = fileName(program.program);
-            printRow(figure + ", " + name + ", median of " + count, startupTime(times), floorTime);
+            printRow(joined({figure, ", ", name, ", median of ", count}), startupTime(times), floorTime);
             const double ratio = Median(times) / Median(floorTimes);
-            const std::string ratioFigure = figure + ", " + name + " to the floor, ratio of the medians (" +
-                                            count + " shuffled pairs)";
+            const std::string ratioFigure =
+                joined({figure, ", ", name, " to the floor, ratio of the medians (", count, " shuffled pairs)"});
             if (i == 1) {
                 printRatioRow(ratioFigure, ratio, startupRatioGoal);
             } else {
