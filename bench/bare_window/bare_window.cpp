@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -32,9 +33,9 @@
 
 namespace {
 
-constexpr DWORD EditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
+constexpr DWORD editStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD labelStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
 
 // A control as the system makes it. The oracle's wide texts are literals, so
 // each ends in a null.
@@ -47,15 +48,15 @@ struct Control {
 };
 
 constexpr Control systemControlOf(const oracle::Control& design) {
-    Control control{L"STATIC", design.text.wide.data(), LabelStyle, 0,
+    Control control{L"STATIC", design.text.wide.data(), labelStyle, 0,
                     design.left, design.top, design.width, design.height};
     if (design.className == "TEdit") {
         control.className = L"EDIT";
-        control.style = EditStyle;
+        control.style = editStyle;
         control.exStyle = WS_EX_CLIENTEDGE;
     } else if (design.className == "TButton") {
         control.className = L"BUTTON";
-        control.style = ButtonStyle;
+        control.style = buttonStyle;
     }
     return control;
 }
@@ -64,22 +65,21 @@ constexpr Control systemControlOf(const oracle::Control& design) {
 // only what it shows, as a hand-written table would.
 constexpr std::array<Control, oracle::Controls.size()> controls = [] {
     std::array<Control, oracle::Controls.size()> all{};
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i] = systemControlOf(oracle::Controls[i]);
-    }
+    std::ranges::transform(oracle::Controls, all.begin(), systemControlOf);
     return all;
 }();
 
-constexpr const wchar_t* caption = oracle::MainWindow.caption.wide.data();
-constexpr int clientWidth = oracle::MainWindow.clientWidth;
-constexpr int clientHeight = oracle::MainWindow.clientHeight;
-constexpr int left = oracle::MainWindow.left;
-constexpr int top = oracle::MainWindow.top;
+constexpr const wchar_t* caption = oracle::Form1.caption.wide.data();
+constexpr int clientWidth = oracle::Form1.clientWidth;
+constexpr int clientHeight = oracle::Form1.clientHeight;
+constexpr int left = oracle::Form1.left;
+constexpr int top = oracle::Form1.top;
 
 #if defined(BARE_WITH_CXX_RUNTIME)
 // Made before wWinMain, as the real program's static objects are.
 const std::vector<std::wstring> texts = [] {
     std::vector<std::wstring> all;
+    all.reserve(controls.size());
     for (const Control& control : controls) {
         all.emplace_back(control.text);
     }
@@ -136,10 +136,10 @@ HWND createMainWindow(HINSTANCE instance) {
 }
 
 void createControls(HWND window, HINSTANCE instance) {
-    HFONT font = CreateFontW(oracle::MainWindow.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+    HFONT font = CreateFontW(oracle::Form1.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH,
-                             oracle::MainWindow.fontName.wide.data());
+                             oracle::Form1.fontName.wide.data());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
         HWND child = CreateWindowExW(control.exStyle, control.className, textOf(i), control.style,
@@ -147,7 +147,7 @@ void createControls(HWND window, HINSTANCE instance) {
                                      window, nullptr, instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 #if defined(BARE_WITH_COMCTL32)
-        if (control.style == EditStyle) {
+        if (control.style == editStyle) {
             SetWindowSubclass(child, selectAllOnFocus, 0, 0);
         }
 #endif
@@ -172,15 +172,16 @@ bool readStoredDescription(HINSTANCE instance) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+// The parameters keep the names winbase.h declares them with, as the lint asks.
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int nShowCmd) {
 #if defined(BARE_WITH_DESCRIPTION)
-    if (!readStoredDescription(instance)) {
+    if (!readStoredDescription(hInstance)) {
         return 1;
     }
 #endif
-    HWND window = createMainWindow(instance);
-    createControls(window, instance);
-    ShowWindow(window, showCommand);
+    HWND window = createMainWindow(hInstance);
+    createControls(window, hInstance);
+    ShowWindow(window, nShowCmd);
     HWND edit = FindWindowExW(window, nullptr, L"EDIT", nullptr);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);

@@ -7,33 +7,33 @@
 
 namespace {
 
-using support::Press;
+using support::SendClick;
 using support::WindowText;
 
-constexpr double ChangeTimeoutMilliseconds = 5'000;
+constexpr double changeTimeoutMilliseconds = 5'000;
 
 // The label's text as the system keeps it: reading it sends the program no
 // message, so the reading costs the program nothing that is timed.
 std::wstring waitForText(HWND label, const Stopwatch& stopwatch) {
     std::wstring shown = WindowText(label);
-    while (shown.empty() && stopwatch.milliseconds() < ChangeTimeoutMilliseconds) {
+    while (shown.empty() && stopwatch.Milliseconds() < changeTimeoutMilliseconds) {
         SwitchToThread();
         shown = WindowText(label);
     }
     return shown;
 }
 
-double timeOneClick(const support::MainWindow& window, bool namesLevel) {
-    Press(window.clear);
+double timeOneClick(const support::MainFormControls& window, bool namesLevel) {
+    SendClick(window.clear);
     if (!WindowText(window.values).empty()) {
         throw std::runtime_error("Clear left the values label showing a text");
     }
     const Stopwatch stopwatch;
     // Returns once the button's click handler has run in the program.
-    Press(window.calculate);
+    SendClick(window.calculate);
     const std::wstring shown =
         namesLevel ? waitForText(window.values, stopwatch) : WindowText(window.values);
-    const double elapsed = stopwatch.milliseconds();
+    const double elapsed = stopwatch.Milliseconds();
     if (shown.empty() == namesLevel) {
         throw std::runtime_error(namesLevel ? "Calculate did not fill the values label"
                                             : "Calculate filled the values label for no level");
@@ -43,7 +43,7 @@ double timeOneClick(const support::MainWindow& window, bool namesLevel) {
 
 }  // namespace
 
-std::vector<double> timeCalculateClicks(const support::MainWindow& window,
+std::vector<double> TimeCalculateClicks(const support::MainFormControls& window,
                                         const std::wstring& typed, bool namesLevel, int clicks) {
     support::SetTextOf(window.edit, typed);
     if (support::TextOf(window.edit) != typed) {

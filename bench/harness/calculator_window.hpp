@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
 
 #include <string>
 #include <vector>
@@ -10,6 +10,6 @@
 // click to the values label showing a text when `typed` names a level, or to
 // the click's handler having returned (the label stays empty) when it names
 // none. Throws std::runtime_error when the label does not do that.
-[[nodiscard]] std::vector<double> timeCalculateClicks(const support::MainWindow& window,
+[[nodiscard]] std::vector<double> TimeCalculateClicks(const support::MainFormControls& window,
                                                       const std::wstring& typed, bool namesLevel,
                                                       int clicks);

@@ -20,21 +20,21 @@ public:
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;
 
-    [[nodiscard]] HWND mainWindow() const { return mainWindow_; }
+    [[nodiscard]] HWND Window() const { return window_; }
     // From CreateProcessW to its first visible top-level window (ShowWindow:
     // before the first paint, before it waits for input).
-    [[nodiscard]] double visibleMilliseconds() const { return visibleMilliseconds_; }
+    [[nodiscard]] double VisibleMilliseconds() const { return visibleMilliseconds_; }
     // From CreateProcessW to the window ready for a person: nothing of it
     // left to paint, a message sent to it answered, and WaitForInputIdle
     // returned (see launch.cpp).
-    [[nodiscard]] double inputIdleMilliseconds() const { return inputIdleMilliseconds_; }
+    [[nodiscard]] double InputIdleMilliseconds() const { return inputIdleMilliseconds_; }
     // The largest working set the process has had so far, in bytes.
-    [[nodiscard]] SIZE_T peakWorkingSet() const;
+    [[nodiscard]] SIZE_T PeakWorkingSet() const;
 
 private:
     Stopwatch sinceStart_;
     support::RunningProgram program_;
-    HWND mainWindow_ = nullptr;
+    HWND window_ = nullptr;
     double visibleMilliseconds_ = 0;
     double inputIdleMilliseconds_ = 0;
 };

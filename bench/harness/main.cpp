@@ -18,19 +18,21 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr double StartupRatioGoal = 1.05;
-constexpr double MemoryRatioGoal = 1.10;
-constexpr double ClickRatioGoal = 1.5;
-constexpr double Mebibyte = 1024.0 * 1024.0;
+constexpr double startupRatioGoal = 1.05;
+constexpr double memoryRatioGoal = 1.10;
+constexpr double clickRatioGoal = 1.5;
+constexpr double mebibyte = 1024.0 * 1024.0;
 // A pause after each program has ended, for Wine to finish with it.
-constexpr DWORD SettleMilliseconds = 100;
+constexpr DWORD settleMilliseconds = 100;
 
 struct StartupSamples {
     std::wstring program;
@@ -41,6 +43,14 @@ struct StartupSamples {
 
 std::string fileName(const std::wstring& program) {
     return std::filesystem::path(program).filename().string();
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
 }
 
 void printRow(const std::string& figure, const std::string& measured,
@@ -63,9 +73,9 @@ void printRatioRow(const std::string& figure, double ratio, double goal) {
 
 void sampleStartup(StartupSamples& samples) {
     const LaunchedProgram running(samples.program);
-    samples.visible.push_back(running.visibleMilliseconds());
-    samples.inputIdle.push_back(running.inputIdleMilliseconds());
-    samples.peakWorkingSet.push_back(static_cast<double>(running.peakWorkingSet()));
+    samples.visible.push_back(running.VisibleMilliseconds());
+    samples.inputIdle.push_back(running.InputIdleMilliseconds());
+    samples.peakWorkingSet.push_back(static_cast<double>(running.PeakWorkingSet()));
 }
 
 // Round after round, each program once: a spell of other work on the machine
@@ -88,7 +98,7 @@ std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& progra
         std::ranges::shuffle(order, shuffler);
         for (const std::size_t i : order) {
             sampleStartup(samples[i]);
-            Sleep(SettleMilliseconds);
+            Sleep(settleMilliseconds);
         }
     }
     return samples;
@@ -96,7 +106,7 @@ std::vector<StartupSamples> sampleRounds(const std::vector<std::wstring>& progra
 
 // The median, and the fastest: other work on a shared machine only adds time.
 std::string startupTime(const std::vector<double>& milliseconds) {
-    return formatted("%.1f ms", median(milliseconds)) +
+    return formatted("%.1f ms", Median(milliseconds)) +
            formatted(" (fastest %.1f ms)", *std::ranges::min_element(milliseconds));
 }
 
@@ -108,7 +118,7 @@ struct StartupMoment {
     std::vector<double> StartupSamples::*times;
 };
 
-constexpr StartupMoment StartupMoments[] = {
+constexpr StartupMoment startupMoments[] = {
     {"Start-up to ready for input", &StartupSamples::inputIdle},
     {"Start-up to the first visible window", &StartupSamples::visible},
 };
@@ -117,22 +127,22 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
     const std::vector<StartupSamples> samples = sampleRounds(programs, runs);
     const StartupSamples& floor = samples.front();
     const std::string count = std::to_string(runs);
-    for (const StartupMoment& moment : StartupMoments) {
+    for (const StartupMoment& moment : startupMoments) {
         const std::vector<double>& floorTimes = floor.*moment.times;
         const std::string floorTime = startupTime(floorTimes);
         const std::string figure = moment.name;
-        printRow(figure + ", " + fileName(floor.program) + " (the floor), median of " + count,
+        printRow(joined({figure, ", ", fileName(floor.program), " (the floor), median of ", count}),
                  floorTime, floorTime);
         for (std::size_t i = 1; i < samples.size(); ++i) {
             const StartupSamples& program = samples[i];
             const std::vector<double>& times = program.*moment.times;
             const std::string name = fileName(program.program);
-            printRow(figure + ", " + name + ", median of " + count, startupTime(times), floorTime);
-            const double ratio = median(times) / median(floorTimes);
-            const std::string ratioFigure = figure + ", " + name + " to the floor, ratio of the medians (" +
-                                            count + " shuffled pairs)";
+            printRow(joined({figure, ", ", name, ", median of ", count}), startupTime(times), floorTime);
+            const double ratio = Median(times) / Median(floorTimes);
+            const std::string ratioFigure =
+                joined({figure, ", ", name, " to the floor, ratio of the medians (", count, " shuffled pairs)"});
             if (i == 1) {
-                printRatioRow(ratioFigure, ratio, StartupRatioGoal);
+                printRatioRow(ratioFigure, ratio, startupRatioGoal);
             } else {
                 printRow(ratioFigure, formatted("%.3f", ratio), "1");
             }
@@ -141,11 +151,11 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
 
     const StartupSamples& program = samples[1];
     const std::string floorMemory =
-        formatted("%.2f MiB", median(floor.peakWorkingSet) / Mebibyte);
+        formatted("%.2f MiB", Median(floor.peakWorkingSet) / mebibyte);
     printRow("Peak working set, " + fileName(program.program),
-             formatted("%.2f MiB", median(program.peakWorkingSet) / Mebibyte), floorMemory);
+             formatted("%.2f MiB", Median(program.peakWorkingSet) / mebibyte), floorMemory);
     printRatioRow("Peak working set, " + fileName(program.program) + " to the floor",
-                  median(program.peakWorkingSet) / median(floor.peakWorkingSet), MemoryRatioGoal);
+                  Median(program.peakWorkingSet) / Median(floor.peakWorkingSet), memoryRatioGoal);
     return 0;
 }
 
@@ -158,8 +168,8 @@ struct ClickFloor {
 // With a floor, also the ratio of the medians, against the goal when there is one.
 ClickFloor printClickRows(const std::string& figure, const std::vector<double>& times,
                           const ClickFloor& floor = {}, double goal = 0) {
-    ClickFloor measured{formatted("%.3f ms", median(times)),
-                        formatted("%.3f ms", percentile(times, 99)), median(times)};
+    ClickFloor measured{formatted("%.3f ms", Median(times)),
+                        formatted("%.3f ms", Percentile(times, 99)), Median(times)};
     printRow(figure + ", median of " + std::to_string(times.size()), measured.median,
              floor.median.empty() ? measured.median : floor.median);
     printRow(figure + ", 99th percentile", measured.percentile,
@@ -181,20 +191,20 @@ int measureClicks(const std::wstring& program, const std::wstring& bare, int cli
     {
         // The least the same steps cost: the bare window's buttons do nothing.
         const LaunchedProgram bareWindow(bare);
-        const support::MainWindow window = support::FindControls(bareWindow.mainWindow());
+        const support::MainFormControls window = support::FindControls(bareWindow.Window());
         floor = printClickRows("Same clicks on " + fileName(bare) + " (the floor), no handlers",
-                               timeCalculateClicks(window, L"12", false, clicks));
+                               TimeCalculateClicks(window, L"12", false, clicks));
     }
     const LaunchedProgram running(program);
-    const support::MainWindow window = support::FindControls(running.mainWindow());
-    printClickRows("Calculate, \"12\"", timeCalculateClicks(window, L"12", true, clicks), floor,
-                   ClickRatioGoal);
+    const support::MainFormControls window = support::FindControls(running.Window());
+    printClickRows("Calculate, \"12\"", TimeCalculateClicks(window, L"12", true, clicks), floor,
+                   clickRatioGoal);
     // The longest text Wine's edit control handles in reasonable time; it
     // names no level, so the label stays empty and the click ends with the
     // handler.
     const std::wstring longText(65'537, L'7');
     printClickRows("Calculate, 65,537 characters",
-                   timeCalculateClicks(window, longText, false, clicks), floor);
+                   TimeCalculateClicks(window, longText, false, clicks), floor);
     return 0;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-double median(std::vector<double> values) {
+double Median(std::vector<double> values) {
     std::ranges::sort(values);
     const std::size_t middle = values.size() / 2;
     if (values.size() % 2 == 1) {
@@ -13,7 +13,7 @@ double median(std::vector<double> values) {
     return (values[middle - 1] + values[middle]) / 2;
 }
 
-double percentile(std::vector<double> values, double percent) {
+double Percentile(std::vector<double> values, double percent) {
     std::ranges::sort(values);
     const auto rank = static_cast<std::size_t>(
         std::ceil(percent / 100 * static_cast<double>(values.size())));

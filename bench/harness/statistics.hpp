@@ -3,8 +3,8 @@
 #include <vector>
 
 // Order statistics of a set of measurements; each takes a non-empty set.
-[[nodiscard]] double median(std::vector<double> values);
+[[nodiscard]] double Median(std::vector<double> values);
 
 // The nearest-rank percentile: the smallest value that at least `percent`
 // per cent of the values do not exceed.
-[[nodiscard]] double percentile(std::vector<double> values, double percent);
+[[nodiscard]] double Percentile(std::vector<double> values, double percent);

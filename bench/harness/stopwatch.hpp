@@ -7,7 +7,7 @@ class Stopwatch {
 public:
     Stopwatch() { QueryPerformanceCounter(&start_); }
 
-    [[nodiscard]] double milliseconds() const {
+    [[nodiscard]] double Milliseconds() const {
         LARGE_INTEGER now;
         LARGE_INTEGER frequency;
         QueryPerformanceCounter(&now);

@@ -26,9 +26,10 @@ ensure_packages() {
 }
 
 # What building and testing every preset needs: the posix compilers for the
-# tests (GoogleTest), the i686 win32 ones for the released program.
+# tests (GoogleTest), the i686 win32 ones for the released program, Google
+# Benchmark for the native preset's benchmark.
 BUILD_PACKAGES=(
-    cmake ninja-build g++ googletest libpng-dev file ccache
+    cmake ninja-build g++ googletest libbenchmark-dev libpng-dev file ccache
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )
@@ -48,6 +49,6 @@ RELEASE_PACKAGES=(zip unzip)
 REPRODUCIBLE_PACKAGES=(faketime)
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
-BENCH_PACKAGES=(libbenchmark-dev g++-mingw-w64-x86-64-win32)
+BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
 # What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
 GUEST_HOST_PACKAGES=(debootstrap qemu-system-x86 qemu-utils e2fsprogs)

@@ -87,7 +87,7 @@ TEST(MainFormLayout, SetsTheWindowProperties) {
         const char* name;
         PropertyValue value;
     };
-    const oracle::Window& window = oracle::MainWindow;
+    const oracle::Window& window = oracle::Form1;
     const std::vector<Expected> expected = {
         {"Caption", Text(window.caption)},
         {"Left", Integer(window.left)},

@@ -4,8 +4,8 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "project1_process.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST(CodePage, IsTheOneOfTheUnixLocale) {
 
 TEST(CodePage, EveryCaptionAndResultReadsBackExactly) {
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     EXPECT_EQ(TextOf(window.form), oracle::Caption.wide);
     EXPECT_EQ(TextOf(window.edit), oracle::Prompt.wide);
     EXPECT_EQ(TextOf(window.calculate), oracle::Calculate.wide);
@@ -72,16 +72,16 @@ TEST(CodePage, EveryCaptionAndResultReadsBackExactly) {
     EXPECT_EQ(TextOf(window.maker), oracle::Maker.wide);
     EXPECT_EQ(TextOf(window.contact), oracle::Contact.wide);
 
-    Press(window.show);
+    SendClick(window.show);
     EXPECT_EQ(TextOf(window.legend), oracle::ShownLegend());
     for (int level = 1; level <= static_cast<int>(oracle::Levels.size()); ++level) {
         SetTextOf(window.edit, std::to_wstring(level));
-        Press(window.calculate);
+        SendClick(window.calculate);
         EXPECT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(level)))
             << "level " << level;
     }
-    Press(window.hide);
-    Press(window.clear);
+    SendClick(window.hide);
+    SendClick(window.clear);
     EXPECT_EQ(TextOf(window.legend), L"");
     EXPECT_EQ(TextOf(window.values), L"");
 }

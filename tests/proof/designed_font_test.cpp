@@ -7,9 +7,9 @@
 
 #include "inside_look.hpp"
 #include "oracle/main_form.hpp"
-#include "project1_process.hpp"
 #include "test_support/bounded_send.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
 
@@ -24,20 +24,20 @@ namespace {
 
 using namespace support;
 
-constexpr std::wstring_view designedFace = oracle::MainWindow.fontName.wide;
+constexpr std::wstring_view designedFace = oracle::Form1.fontName.wide;
 
 bool isLabel(const NamedControl& named) {
     const oracle::Control* const designed = oracle::ControlNamed(named.name);
     return designed != nullptr && designed->className == "TLabel";
 }
 
-void showLevel12WithTheLegend(const MainWindow& window) {
-    Press(window.show);
+void showLevel12WithTheLegend(const MainFormControls& window) {
+    SendClick(window.show);
     SetTextOf(window.edit, L"12");
-    Press(window.calculate);
+    SendClick(window.calculate);
 }
 
-void expectDesignedFontWithEveryGlyph(const MainWindow& window, const InsideView& view) {
+void expectDesignedFontWithEveryGlyph(const MainFormControls& window, const InsideView& view) {
     EXPECT_EQ(view.controlCount, NamedControls.size()) << "controls the probe saw";
     for (const NamedControl& named : NamedControls) {
         SCOPED_TRACE(std::string(named.name));
@@ -52,7 +52,7 @@ void expectDesignedFontWithEveryGlyph(const MainWindow& window, const InsideView
 
 TEST(DesignedFont, EveryControlDrawsInMsSansSerifWithAGlyphForEveryCharacter) {
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     {
         SCOPED_TRACE("at start, with the prompt");
         expectDesignedFontWithEveryGlyph(window, LookInside(program));
@@ -87,7 +87,7 @@ bool promptFitsAt(int pixelsPerInch) {
 
 TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     const InsideControl& prompt = SeenControl(LookInside(program), window.edit);
     RECT textArea{};
     SendWithin(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
@@ -116,14 +116,14 @@ struct TextPlace {
     LONG textRight;  // where its text ends, in the font it has
 };
 
-TextPlace placeOfText(const MainWindow& window, const InsideView& view, HWND label) {
+TextPlace placeOfText(const MainFormControls& window, const InsideView& view, HWND label) {
     const RECT box = PlaceInParent(label, window.form);
     return {box, box.left + SeenControl(view, label).textWidth};
 }
 
 TEST(DesignedFont, LabelsStayInTheWindowAndClearOfEachOtherWithLevel12AndTheLegend) {
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     showLevel12WithTheLegend(window);
     const InsideView view = LookInside(program);
     RECT client{};

@@ -9,7 +9,7 @@
 // cannot show system awareness as such, nor the stretching it spares.
 
 #include "inside_look.hpp"
-#include "project1_process.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/window_controls.hpp"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
 #include "process_counters.hpp"
-#include "project1_process.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/time_limit.hpp"
 #include "test_support/window_text.hpp"
 
@@ -52,7 +52,7 @@ enum class Command { Type, Calculate, Clear, Show, Hide };
 
 class RandomSession {
 public:
-    RandomSession(const MainWindow& window, std::uint32_t randomSeed)
+    RandomSession(const MainFormControls& window, std::uint32_t randomSeed)
         : window_(window), random_(randomSeed) {}
 
     // One random command, given to the window and to the model.
@@ -65,21 +65,21 @@ public:
             break;
         }
         case Command::Calculate:
-            Press(window_.calculate);
+            SendClick(window_.calculate);
             if (model_.typedLevel) {
                 model_.values = model_.typedLevel;
             }
             break;
         case Command::Clear:
-            Press(window_.clear);
+            SendClick(window_.clear);
             model_.values.reset();
             break;
         case Command::Show:
-            Press(window_.show);
+            SendClick(window_.show);
             model_.legend = true;
             break;
         case Command::Hide:
-            Press(window_.hide);
+            SendClick(window_.hide);
             model_.legend = false;
             break;
         }
@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    const MainWindow& window_;
+    const MainFormControls& window_;
     std::mt19937 random_;
     std::uniform_int_distribution<int> commandChoice_{0, 4};
     std::uniform_int_distribution<std::size_t> textChoice_{0, std::size(typedTexts) - 1};
@@ -122,7 +122,7 @@ TEST(Endurance, RandomCommandsKeepTheStateAndNothingGrows) {
     const int warmUpCycles = cycles / 10;
     std::cout << "seed " << seed << ", " << cycles << " cycles" << std::endl;
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     const auto counters = [&] { return CountersOf(program.ProcessId()); };
     std::cout << "at start:       " << counters() << std::endl;
 

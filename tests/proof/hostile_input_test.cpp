@@ -4,8 +4,8 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "project1_process.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/user_input.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
@@ -66,7 +66,7 @@ protected:
     // One program for the suite: starting it costs more than the cases.
     static void SetUpTestSuite() {
         program_ = std::make_unique<Project1Process>();
-        window_ = FindControls(program_->MainWindow());
+        window_ = FindControls(program_->Form());
     }
     static void TearDownTestSuite() { program_.reset(); }
 
@@ -77,16 +77,16 @@ protected:
     // leaves the focus on it.
     static void showLevel5() {
         SetTextOf(window_.edit, L"5");
-        Press(window_.calculate);
+        SendClick(window_.calculate);
         ASSERT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
 
     static std::unique_ptr<Project1Process> program_;
-    static MainWindow window_;
+    static MainFormControls window_;
 };
 
 std::unique_ptr<Project1Process> HostileInput::program_;
-MainWindow HostileInput::window_{};
+MainFormControls HostileInput::window_{};
 
 TEST_F(HostileInput, SetTextsChangeNothingShown) {
     for (const HostileText& hostile : setTexts) {
@@ -97,7 +97,7 @@ TEST_F(HostileInput, SetTextsChangeNothingShown) {
         if (hostile.editKeepsIt) {
             EXPECT_EQ(TextOf(window_.edit), hostile.text);
         }
-        Press(window_.calculate);
+        SendClick(window_.calculate);
         EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
         EXPECT_TRUE(Answers(window_.form));
     }
@@ -112,8 +112,8 @@ HWND focusIn(HWND window) {
 
 // Presses a key and waits until the focus is where the key should take it;
 // input is handled in the order it was sent, so all sent before is handled.
-void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainWindow& window,
-                         HWND MainWindow::*control) {
+void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainFormControls& window,
+                         HWND MainFormControls::*control) {
     PressKey(key, held);
     EXPECT_TRUE(WaitUntil("the focus where the key should take it",
                           [&] { return focusIn(window.form) == window.*control; }))
@@ -122,15 +122,15 @@ void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainW
 
 // Types into the edit, whose text is empty, and presses Calculate from the
 // keyboard: Tab onto it, Space. A Tab on to Clear shows that it was handled.
-void typeAndCalculate(const MainWindow& window, const std::wstring& text) {
+void typeAndCalculate(const MainFormControls& window, const std::wstring& text) {
     SetTextOf(window.edit, L"");
     TypeText(text);
     EXPECT_TRUE(WaitUntil("the edit holding the typed text",
                           [&] { return TextOf(window.edit) == text; }))
         << "the edit holds " << testing::PrintToString(TextOf(window.edit));
-    pressAndExpectFocus(VK_TAB, {}, window, &MainWindow::calculate);
+    pressAndExpectFocus(VK_TAB, {}, window, &MainFormControls::calculate);
     PressKey(VK_SPACE);
-    pressAndExpectFocus(VK_TAB, {}, window, &MainWindow::clear);
+    pressAndExpectFocus(VK_TAB, {}, window, &MainFormControls::clear);
 }
 
 TEST_F(HostileInput, TypedTextsChangeNothingShown) {
@@ -138,13 +138,13 @@ TEST_F(HostileInput, TypedTextsChangeNothingShown) {
     for (const std::wstring& typed : typedTexts) {
         SCOPED_TRACE(testing::PrintToString(typed));
         showLevel5();
-        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
+        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainFormControls::edit);
         typeAndCalculate(window_, typed);
         EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
     // The same way with a level does change what is shown.
     showLevel5();
-    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainWindow::edit);
+    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainFormControls::edit);
     typeAndCalculate(window_, L"12");
     EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(12)));
 }

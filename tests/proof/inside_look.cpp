@@ -34,15 +34,15 @@ std::int32_t lookedState(InsideView& view) {
 }  // namespace
 
 InsideLook::InsideLook(const Project1Process& program)
-    : form_(program.MainWindow()),
-      threadId_(GetWindowThreadProcessId(program.MainWindow(), nullptr)),
+    : form_(program.Form()),
+      threadId_(GetWindowThreadProcessId(program.Form(), nullptr)),
       processId_(program.ProcessId()),
-      message_(RegisterWindowMessageW(insideProbeMessage)),
+      message_(RegisterWindowMessageW(InsideProbeMessage)),
       mapping_(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                   sizeof(InsideView), InsideViewName(processId_).c_str()),
                CloseHandle),
       view_(nullptr, UnmapViewOfFile),
-      probe_(LoadLibraryW((ThisProgramsFolder() / insideProbeFile).c_str()), FreeLibrary) {
+      probe_(LoadLibraryW((ThisProgramsFolder() / InsideProbeFile).c_str()), FreeLibrary) {
     if (mapping_ == nullptr) {
         throw std::runtime_error(lastError("cannot make the probe's shared memory"));
     }
@@ -56,7 +56,7 @@ InsideLook::InsideLook(const Project1Process& program)
     }
     // Through void*: GetProcAddress knows no function's type.
     hook_ = reinterpret_cast<HOOKPROC>(
-        reinterpret_cast<void*>(GetProcAddress(probe_.get(), insideProbeEntry)));
+        reinterpret_cast<void*>(GetProcAddress(probe_.get(), InsideProbeEntry)));
     if (hook_ == nullptr || threadId_ == 0 || message_ == 0) {
         throw std::runtime_error("no probe's hook, window thread or probe's message");
     }

@@ -6,7 +6,7 @@
 // there only while a look lasts: no thread of the test's runs in the program.
 
 #include "inside/inside_view.hpp"
-#include "project1_process.hpp"
+#include "test_support/project1_process.hpp"
 
 #include <windows.h>
 
@@ -20,7 +20,7 @@ class InsideLook {
 public:
     // The shared memory the probe fills in, and the probe loaded here, which
     // is where the hook's code is found; throws when either cannot be had.
-    explicit InsideLook(const Project1Process& program);
+    explicit InsideLook(const support::Project1Process& program);
 
     // Hooks the window's thread, wakes it with the probe's message, waits a
     // limited time for what the probe saw and unhooks again. Throws naming
@@ -52,7 +52,7 @@ private:
 };
 
 // One look, for a test that needs no more.
-[[nodiscard]] InsideView LookInside(const Project1Process& program);
+[[nodiscard]] InsideView LookInside(const support::Project1Process& program);
 
 // What the probe saw of one control; throws when it did not see it.
 [[nodiscard]] const InsideControl& SeenControl(const InsideView& view, HWND control);

@@ -4,7 +4,7 @@
 // the hook is removed, so the DLL itself may stay.)
 
 #include "inside_look.hpp"
-#include "project1_process.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,8 @@ int threadCountOf(DWORD processId) {
 }
 
 TEST(InsideLook, RunsOnTheWindowsThreadAndLeavesNoThreadOrHookBehind) {
-    const Project1Process program;
-    const DWORD windowsThread = GetWindowThreadProcessId(program.MainWindow(), nullptr);
+    const support::Project1Process program;
+    const DWORD windowsThread = GetWindowThreadProcessId(program.Form(), nullptr);
     const int threadsBefore = threadCountOf(program.ProcessId());
     InsideLook look(program);
     for (const char* const which : {"first look", "second look"}) {
@@ -47,12 +47,12 @@ TEST(InsideLook, RunsOnTheWindowsThreadAndLeavesNoThreadOrHookBehind) {
         // same wait, so once two sends have been answered the message posted
         // before them has been taken too: only then does the count show
         // whether a hook saw it, and it cannot reach the next look's hook.
-        ASSERT_TRUE(support::Answers(program.MainWindow()));
-        ASSERT_TRUE(support::Answers(program.MainWindow()));
+        ASSERT_TRUE(support::Answers(program.Form()));
+        ASSERT_TRUE(support::Answers(program.Form()));
         EXPECT_EQ(look.HookCalls(), 1U) << "a hook of the probe is still on the window's thread";
     }
     EXPECT_EQ(threadCountOf(program.ProcessId()), threadsBefore);
-    EXPECT_TRUE(support::Answers(program.MainWindow()));
+    EXPECT_TRUE(support::Answers(program.Form()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "process_counters.hpp"
 
-#include "project1_process.hpp"
+#include "process_lookup.hpp"
 
 #include <psapi.h>
 

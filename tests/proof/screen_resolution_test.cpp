@@ -4,8 +4,8 @@
 // in a prefix of its own and names it in WINE_RUN_LOGPIXELS.
 
 #include "oracle/main_form.hpp"
-#include "project1_process.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/text_extent.hpp"
 #include "test_support/time_limit.hpp"
@@ -23,9 +23,9 @@ namespace {
 
 using namespace support;
 
-constexpr int designPixelsPerInch = oracle::MainWindow.pixelsPerInch;
-constexpr int designTextHeight = oracle::MainWindow.textHeight;
-constexpr int designFontHeight = oracle::MainWindow.fontHeight;
+constexpr int designPixelsPerInch = oracle::Form1.pixelsPerInch;
+constexpr int designTextHeight = oracle::Form1.textHeight;
+constexpr int designFontHeight = oracle::Form1.fontHeight;
 
 int expectedPixelsPerInch() {
     return WholeNumberSetting("WINE_RUN_LOGPIXELS", designPixelsPerInch, 1);
@@ -39,7 +39,7 @@ public:
           font_(CreateFontW(height_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                             DEFAULT_PITCH | FF_DONTCARE,
-                            std::wstring(oracle::MainWindow.fontName.wide).c_str())) {}
+                            std::wstring(oracle::Form1.fontName.wide).c_str())) {}
     ~ExpectedFont() { DeleteObject(font_); }
     ExpectedFont(const ExpectedFont&) = delete;
     ExpectedFont& operator=(const ExpectedFont&) = delete;
@@ -71,16 +71,16 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     };
 
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     // The longest values and the legend, so the labels are at their largest.
-    Press(window.show);
+    SendClick(window.show);
     SetTextOf(window.edit, L"12");
-    Press(window.calculate);
+    SendClick(window.calculate);
 
     RECT client{};
     GetClientRect(window.form, &client);
-    EXPECT_NEAR(client.right, scaled(oracle::MainWindow.clientWidth), 1);
-    EXPECT_NEAR(client.bottom, scaled(oracle::MainWindow.clientHeight), 1);
+    EXPECT_NEAR(client.right, scaled(oracle::Form1.clientWidth), 1);
+    EXPECT_NEAR(client.bottom, scaled(oracle::Form1.clientHeight), 1);
     ASSERT_EQ(NamedControls.size(), oracle::Controls.size());
     for (const NamedControl& found : NamedControls) {
         SCOPED_TRACE(std::string(found.name));

@@ -1,8 +1,9 @@
 // Every way a user or the system closes the window ends the program cleanly:
 // exit code 0, no window and no process of it left.
 
-#include "project1_process.hpp"
+#include "process_lookup.hpp"
 #include "test_support/bounded_send.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/user_input.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
@@ -62,7 +63,7 @@ bool systemMenuIsOpen(DWORD threadId) {
 }
 
 void openSystemMenu(const Project1Process& program) {
-    Require(BringToFront(program.MainWindow()), "the window did not come to the front");
+    Require(BringToFront(program.Form()), "the window did not come to the front");
     PressKey(VK_SPACE, {VK_MENU});
     const DWORD threadId = program.Program().ThreadId();
     WaitFor("the system menu opened by Alt+Space", [threadId] { return systemMenuIsOpen(threadId); },
@@ -92,11 +93,11 @@ struct WayOut {
 const WayOut waysOut[] = {
     {"WmClose",
      [](const Project1Process& program) {
-         PostMessageW(program.MainWindow(), WM_CLOSE, 0, 0);
+         PostMessageW(program.Form(), WM_CLOSE, 0, 0);
      }},
     {"SystemMenuCommand",
      [](const Project1Process& program) {
-         PostMessageW(program.MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+         PostMessageW(program.Form(), WM_SYSCOMMAND, SC_CLOSE, 0);
      }},
     {"SystemMenuCloseKey",
      [](const Project1Process& program) {
@@ -117,13 +118,13 @@ const WayOut waysOut[] = {
      }},
     {"AltF4",
      [](const Project1Process& program) {
-         Require(BringToFront(program.MainWindow()), "the window did not come to the front");
+         Require(BringToFront(program.Form()), "the window did not come to the front");
          PressKey(VK_F4, {VK_MENU});
      }},
     {"CloseButton",
      [](const Project1Process& program) {
-         Require(BringToFront(program.MainWindow()), "the window did not come to the front");
-         const POINT closeButton = closeButtonOf(program.MainWindow());
+         Require(BringToFront(program.Form()), "the window did not come to the front");
+         const POINT closeButton = closeButtonOf(program.Form());
          Require(MovePointerTo(closeButton), "the mouse pointer did not move");
          ClickAt(closeButton);
      }},
@@ -137,13 +138,13 @@ class WaysOut : public testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, EndTheProgramWithExitCodeZero) {
     const Project1Process program;
-    ASSERT_TRUE(Answers(program.MainWindow()));
+    ASSERT_TRUE(Answers(program.Form()));
     const WayOut& way = GetParam();
     way.close(program);
     const std::optional<DWORD> exitCode = program.Program().WaitForExit(5s);
     ASSERT_TRUE(exitCode.has_value()) << "the program is still running";
     EXPECT_EQ(*exitCode, 0U);
-    EXPECT_FALSE(IsWindow(program.MainWindow()));
+    EXPECT_FALSE(IsWindow(program.Form()));
     EXPECT_EQ(WindowCountOf(program.ProcessId()), 0);
     EXPECT_FALSE(AnyProcessNamed(L"Project1.exe"));
 }

@@ -42,7 +42,7 @@ public:
     }
 
     // Every language one resource is stored in.
-    [[nodiscard]] std::vector<WORD> languages(LPCWSTR type, LPCWSTR name) const {
+    [[nodiscard]] std::vector<WORD> Languages(LPCWSTR type, LPCWSTR name) const {
         std::vector<WORD> found;
         EnumResourceLanguagesW(module_, type, name, CollectLanguage, reinterpret_cast<LONG_PTR>(&found));
         return found;

@@ -68,7 +68,7 @@ const StoredResource storedResources[] = {
 
 TEST_F(ProgramResourcesTest, EachResourceIsStoredOnceInItsLanguage) {
     for (const StoredResource& resource : storedResources) {
-        EXPECT_EQ(Program().languages(resource.type, resource.name), std::vector<WORD>{resource.language})
+        EXPECT_EQ(Program().Languages(resource.type, resource.name), std::vector<WORD>{resource.language})
             << resource.what;
     }
 }

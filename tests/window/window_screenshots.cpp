@@ -3,7 +3,7 @@
 // at level 7 with the legend, and at level 12. It checks nothing of the
 // window; it fails only when it cannot take the pictures.
 
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
 #include "test_support/project1_process.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/time_limit.hpp"
@@ -39,20 +39,20 @@ void Save(HWND form, const char* name) {
     std::printf("saved %s\n", (ScreenshotsFolder() / name).string().c_str());
 }
 
-void Calculate(const MainWindow& window, const wchar_t* level) {
+void Calculate(const MainFormControls& window, const wchar_t* level) {
     SetTextOf(window.edit, level);
-    Press(window.calculate);
+    SendClick(window.calculate);
 }
 
 void TakePictures() {
     const Project1Process program;
-    const HWND form = program.MainWindow();
-    const MainWindow window = FindControls(form);
+    const HWND form = program.Form();
+    const MainFormControls window = FindControls(form);
     if (!BringToFront(form)) {
         throw std::runtime_error("the window did not come to the front");
     }
     Save(form, "start.png");
-    Press(window.show);
+    SendClick(window.show);
     Calculate(window, L"7");
     Save(form, "level7-legend.png");
     Calculate(window, L"12");

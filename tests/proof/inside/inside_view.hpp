@@ -14,12 +14,12 @@
 
 namespace proof {
 
-inline constexpr std::size_t insideMaxControls = 16;
-inline constexpr std::size_t insideFaceLength = LF_FACESIZE;
+inline constexpr std::size_t InsideMaxControls = 16;
+inline constexpr std::size_t InsideFaceLength = LF_FACESIZE;
 
 struct InsideControl {
     std::uint64_t window;  // the control's HWND
-    wchar_t face[insideFaceLength];  // the face the control's font realised as
+    wchar_t face[InsideFaceLength];  // the face the control's font realised as
     std::int32_t fontHeight;  // tmHeight of that font
     std::int32_t textWidth;  // the control's text in that font, lines as the labels break them
     std::int32_t textHeight;
@@ -33,8 +33,8 @@ struct InsideView {
     std::uint32_t hookCalls;  // how many times the probe was called for its message
     std::uint32_t probeThread;  // the thread it ran on
     std::uint32_t controlCount;
-    InsideControl controls[insideMaxControls];
-    wchar_t marlettFace[insideFaceLength];
+    InsideControl controls[InsideMaxControls];
+    wchar_t marlettFace[InsideFaceLength];
     std::int32_t marlettHasCloseGlyph;
     wchar_t dpiAwareSetting[16];  // dpiAware in the process's activation context, as the system reads it
     std::int32_t processAwareness;  // a DPI_AWARENESS
@@ -43,9 +43,9 @@ struct InsideView {
 
 // The probe's entry: a WH_GETMESSAGE hook on the window's own thread, which
 // looks when that thread takes the probe's message and turns it into WM_NULL.
-inline constexpr const char* insideProbeEntry = "LookAtWindowHook";
-inline constexpr const wchar_t* insideProbeFile = L"window_probe.dll";
-inline constexpr const wchar_t* insideProbeMessage = L"window_probe: look at the window";
+inline constexpr const char* InsideProbeEntry = "LookAtWindowHook";
+inline constexpr const wchar_t* InsideProbeFile = L"window_probe.dll";
+inline constexpr const wchar_t* InsideProbeMessage = L"window_probe: look at the window";
 
 // The shared memory the probe fills in, named after the program's process.
 inline std::wstring InsideViewName(DWORD programProcessId) {

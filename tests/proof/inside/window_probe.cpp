@@ -52,7 +52,7 @@ void lookAtControl(HWND control, proof::InsideControl& seen) {
     auto* const font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
     HDC dc = GetDC(control);
     const HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
-    GetTextFaceW(dc, static_cast<int>(proof::insideFaceLength), seen.face);
+    GetTextFaceW(dc, static_cast<int>(proof::InsideFaceLength), seen.face);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     seen.fontHeight = metrics.tmHeight;
@@ -71,7 +71,7 @@ void lookAtControl(HWND control, proof::InsideControl& seen) {
 
 BOOL CALLBACK lookAtChild(HWND control, LPARAM parameter) {
     proof::InsideView& view = *reinterpret_cast<proof::InsideView*>(parameter);
-    if (view.controlCount == proof::insideMaxControls) {
+    if (view.controlCount == proof::InsideMaxControls) {
         return FALSE;
     }
     lookAtControl(control, view.controls[view.controlCount++]);
@@ -85,7 +85,7 @@ void lookForMarlett(proof::InsideView& view) {
                                 DEFAULT_PITCH | FF_DONTCARE, L"Marlett");
     HDC dc = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, marlett);
-    GetTextFaceW(dc, static_cast<int>(proof::insideFaceLength), view.marlettFace);
+    GetTextFaceW(dc, static_cast<int>(proof::InsideFaceLength), view.marlettFace);
     WORD glyph = 0;
     view.marlettHasCloseGlyph =
         GetGlyphIndicesW(dc, L"r", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 && glyph != 0xFFFF
@@ -140,7 +140,7 @@ void lookIntoTheSharedView() {
 }
 
 UINT probeMessage() {
-    static const UINT message = RegisterWindowMessageW(proof::insideProbeMessage);
+    static const UINT message = RegisterWindowMessageW(proof::InsideProbeMessage);
     return message;
 }
 

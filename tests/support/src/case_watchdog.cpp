@@ -77,9 +77,9 @@ std::string saveTheScreen(const std::string& caseName) {
         " s; waiting for: " + DescribeAwaited() + "\n");
     say(saveTheScreen(name) + "\n");
     EndStartedPrograms();
-    say("ended the programs it started; exit code " + std::to_string(hungExitCode) + "\n");
-    TerminateProcess(GetCurrentProcess(), hungExitCode);
-    ExitProcess(hungExitCode);
+    say("ended the programs it started; exit code " + std::to_string(HungExitCode) + "\n");
+    TerminateProcess(GetCurrentProcess(), HungExitCode);
+    ExitProcess(HungExitCode);
 }
 
 DWORD WINAPI watchTheCases(void* /*unused*/) {

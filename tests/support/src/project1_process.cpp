@@ -16,9 +16,9 @@ Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.e
                                  std::to_string(program_.StartError()) + ")");
     }
     constexpr auto windowLimit = std::chrono::seconds(20);
-    mainWindow_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
+    form_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
                                          windowLimit);
-    if (mainWindow_ == nullptr) {
+    if (form_ == nullptr) {
         throw std::runtime_error("Project1.exe showed no main window within " +
                                  std::to_string(TimeLimit(windowLimit).count()) + " ms");
     }

@@ -88,7 +88,7 @@ HWND RunningProgram::WaitForWindow(const wchar_t* windowClass, const wchar_t* ca
         windowPolling);
 }
 
-HWND RunningProgram::WaitForMainWindow(std::chrono::milliseconds timeout,
+HWND RunningProgram::WaitForUnownedWindow(std::chrono::milliseconds timeout,
                                        std::chrono::milliseconds pollEvery) const {
     return WaitForWindowWhere(
         "its main window", [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr; },

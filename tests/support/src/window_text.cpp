@@ -44,7 +44,7 @@ void SetTextOf(HWND window, std::wstring_view text, std::chrono::milliseconds li
     SendWithin(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(terminated.c_str()), limit);
 }
 
-void Press(HWND button, std::chrono::milliseconds limit) {
+void SendClick(HWND button, std::chrono::milliseconds limit) {
     SendWithin(button, BM_CLICK, 0, 0, limit);
 }
 

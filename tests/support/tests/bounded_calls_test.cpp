@@ -33,10 +33,10 @@ const BoundedCall boundedCalls[] = {
     {"SendWithin", "WM_NULL", [](HWND window) { SendWithin(window, WM_NULL, 0, 0, callLimit); }},
     {"TextOf", "WM_GETTEXT", [](HWND window) { (void)TextOf(window, callLimit); }},
     {"SetTextOf", "WM_SETTEXT", [](HWND window) { SetTextOf(window, L"7", callLimit); }},
-    {"Press", "BM_CLICK", [](HWND window) { Press(window, callLimit); }},
+    {"SendClick", "BM_CLICK", [](HWND window) { SendClick(window, callLimit); }},
 };
 
-const BoundedCall& press = boundedCalls[3];
+const BoundedCall& sendClick = boundedCalls[3];
 
 std::chrono::milliseconds since(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -116,7 +116,7 @@ TEST(BoundedCalls, FailWithinTheirLimitsWhenTheProgramsHandlerNeverReturns) {
     const HWND hang = FindWindowExW(form, nullptr, nullptr, L"Hang");
     ASSERT_NE(hang, nullptr);
     ASSERT_TRUE(Answers(form)) << "the program answers before its handler hangs";
-    expectFailsWithinItsLimit(press, hang);
+    expectFailsWithinItsLimit(sendClick, hang);
     expectEveryCallFailsWithinItsLimit(form);
 }
 

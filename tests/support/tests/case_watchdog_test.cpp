@@ -127,7 +127,7 @@ TEST(CaseWatchdog, EndsAHungCaseNamingItAndWhatItWaitedFor) {
             runPlanted(planted.testCase, ThisProgramsFolder() / ("planted-" + name + ".txt"));
         std::cout << name << " ended after " << finished.took.count() << " ms" << std::endl;
 
-        EXPECT_EQ(finished.exitCode, std::optional<DWORD>(hungExitCode)) << finished.output;
+        EXPECT_EQ(finished.exitCode, std::optional<DWORD>(HungExitCode)) << finished.output;
         EXPECT_NE(finished.output.find("[   HUNG   ] " + name + "\n"), std::string::npos)
             << finished.output;
         EXPECT_NE(finished.output.find(planted.awaited), std::string::npos) << finished.output;

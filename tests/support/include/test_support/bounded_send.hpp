@@ -13,17 +13,17 @@
 namespace support {
 
 // How long a window may take to answer an ordinary message.
-inline constexpr std::chrono::milliseconds answerLimit = std::chrono::seconds(10);
+inline constexpr std::chrono::milliseconds AnswerLimit = std::chrono::seconds(10);
 
 // The message's result, or nothing when the window gave no answer within
 // LIMIT (stretched by TimeLimit).
 [[nodiscard]] std::optional<DWORD_PTR> TrySendWithin(HWND window, UINT message, WPARAM wParam,
                                                      LPARAM lParam,
-                                                     std::chrono::milliseconds limit = answerLimit);
+                                                     std::chrono::milliseconds limit = AnswerLimit);
 
 // The same, throwing std::runtime_error that names the message and the window.
 DWORD_PTR SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                     std::chrono::milliseconds limit = answerLimit);
+                     std::chrono::milliseconds limit = AnswerLimit);
 
 // "BM_CLICK", or the number of a message without a name here.
 [[nodiscard]] std::string MessageName(UINT message);

@@ -12,7 +12,7 @@
 
 namespace support {
 
-inline constexpr unsigned hungExitCode = 124;
+inline constexpr unsigned HungExitCode = 124;
 
 void StartCaseWatchdog();
 void StopCaseWatchdog();

@@ -1,7 +1,7 @@
 #pragma once
 
-// Project1 started beside this program, seen from outside: its main window
-// once it shows.
+// Project1 started beside this program, seen from outside: its form, the
+// top-level window TForm1, once it shows.
 
 #include "test_support/running_program.hpp"
 
@@ -14,14 +14,14 @@ public:
     // Throws when the program does not start or shows no main window.
     Project1Process();
 
-    [[nodiscard]] HWND MainWindow() const { return mainWindow_; }
+    [[nodiscard]] HWND Form() const { return form_; }
     // From the start, so it still names the process once its window is gone.
     [[nodiscard]] DWORD ProcessId() const { return program_.ProcessId(); }
     [[nodiscard]] const RunningProgram& Program() const { return program_; }
 
 private:
     RunningProgram program_;
-    HWND mainWindow_ = nullptr;
+    HWND form_ = nullptr;
 };
 
 }  // namespace support

@@ -40,7 +40,7 @@ public:
     // Its first visible top-level window that no other window owns, whatever
     // it is called. POLL_EVERY as WaitUntil takes it: zero for a caller that
     // times the start.
-    [[nodiscard]] HWND WaitForMainWindow(std::chrono::milliseconds timeout,
+    [[nodiscard]] HWND WaitForUnownedWindow(std::chrono::milliseconds timeout,
                                          std::chrono::milliseconds pollEvery) const;
 
     // The exit code, or nothing if the program is still running at the end.

@@ -22,16 +22,17 @@ namespace support {
 // within it makes the call throw std::runtime_error naming the message and
 // the window. For texts it only guards against waiting for ever: a window
 // may take a while to take or give a long text.
-inline constexpr std::chrono::milliseconds textLimit = std::chrono::seconds(60);
+inline constexpr std::chrono::milliseconds TextLimit = std::chrono::seconds(60);
 
 // The text the window itself gives (WM_GETTEXT): the only way to another
 // process's edit's text.
-[[nodiscard]] std::wstring TextOf(HWND window, std::chrono::milliseconds limit = textLimit);
+[[nodiscard]] std::wstring TextOf(HWND window, std::chrono::milliseconds limit = TextLimit);
 
-void SetTextOf(HWND window, std::wstring_view text, std::chrono::milliseconds limit = textLimit);
+void SetTextOf(HWND window, std::wstring_view text, std::chrono::milliseconds limit = TextLimit);
 
-// A click on a button, returning once its handler has run in its program.
-void Press(HWND button, std::chrono::milliseconds limit = answerLimit);
+// A click on a button sent as BM_CLICK (no real input), returning once its
+// handler has run in its program.
+void SendClick(HWND button, std::chrono::milliseconds limit = AnswerLimit);
 
 // Whether the window's thread takes and answers a message in that time.
 [[nodiscard]] bool Answers(HWND window, std::chrono::milliseconds limit = std::chrono::seconds(5));

@@ -88,7 +88,7 @@ struct Window {
     std::string_view activeControl;
 };
 
-inline constexpr Window MainWindow = {
+inline constexpr Window Form1 = {
     .caption = Caption,
     .left = 272, .top = 426, .clientWidth = 223, .clientHeight = 198,
     .position = "poDesigned", .borderStyle = "bsSingle", .borderIcon = "biSystemMenu",

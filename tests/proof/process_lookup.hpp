@@ -1,17 +1,13 @@
 #pragma once
 
-// Project1 seen from outside: started as every test program starts it, and
-// what is left of it after it ends.
-
-#include "test_support/project1_process.hpp"
+// Processes and their windows looked up from outside, by process id or file
+// name: what a program has open, and whether any of it is left after it ends.
 
 #include <windows.h>
 
 #include <string_view>
 
 namespace proof {
-
-using support::Project1Process;
 
 // The top-level and child windows that a process owns.
 [[nodiscard]] int WindowCountOf(DWORD processId);

@@ -1,4 +1,4 @@
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
 
 #include "oracle/main_form.hpp"
 #include "test_support/utf8.hpp"
@@ -47,7 +47,7 @@ HWND OnlyOne(const std::vector<Child>& children, std::wstring_view className,
 
 }  // namespace
 
-MainWindow FindControls(HWND form) {
+MainFormControls FindControls(HWND form) {
     const std::vector<Child> children = ChildrenWithTexts(form);
     std::vector<HWND> emptyLabels;
     HWND edit = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's main window seen from another process: its controls found by
-// kind, caption and place. The bench's bare window has the same controls, so
+// The controls of the program's main form, seen from another process: found
+// by kind, caption and place. The bench's bare window has the same controls, so
 // it is found the same way.
 
 #include "oracle/main_form.hpp"
@@ -14,7 +14,7 @@
 
 namespace support {
 
-struct MainWindow {
+struct MainFormControls {
     HWND form;
     HWND edit;
     HWND calculate;
@@ -31,15 +31,15 @@ struct MainWindow {
 // Each of the oracle's controls found under its name in the description.
 struct NamedControl {
     std::string_view name;
-    HWND MainWindow::*control;
+    HWND MainFormControls::*control;
 };
 
 inline constexpr std::array<NamedControl, oracle::Controls.size()> NamedControls = {{
-    {"Edit1", &MainWindow::edit},     {"Button1", &MainWindow::calculate},
-    {"Button2", &MainWindow::clear},  {"Button3", &MainWindow::show},
-    {"Button4", &MainWindow::hide},   {"Label1", &MainWindow::values},
-    {"Label2", &MainWindow::legend},  {"Label3", &MainWindow::contact},
-    {"Label4", &MainWindow::heading}, {"Label5", &MainWindow::maker},
+    {"Edit1", &MainFormControls::edit},     {"Button1", &MainFormControls::calculate},
+    {"Button2", &MainFormControls::clear},  {"Button3", &MainFormControls::show},
+    {"Button4", &MainFormControls::hide},   {"Label1", &MainFormControls::values},
+    {"Label2", &MainFormControls::legend},  {"Label3", &MainFormControls::contact},
+    {"Label4", &MainFormControls::heading}, {"Label5", &MainFormControls::maker},
 }};
 
 static_assert(std::ranges::all_of(NamedControls,
@@ -49,6 +49,6 @@ static_assert(std::ranges::all_of(NamedControls,
 // Finds the controls of a window in its starting state, where the values and
 // the legend are the two empty labels; throws std::runtime_error when one is
 // missing or two have the same caption.
-[[nodiscard]] MainWindow FindControls(HWND form);
+[[nodiscard]] MainFormControls FindControls(HWND form);
 
 }  // namespace support

@@ -1,4 +1,4 @@
-#include "project1_process.hpp"
+#include "process_lookup.hpp"
 
 #include "test_support/window_controls.hpp"
 
