@@ -31,7 +31,7 @@ public:
 private:
     // Sets them in the program and asks its window to be drawn again; returns
     // the colours they replaced.
-    SystemColours change(SystemColours colours) const;
+    [[nodiscard]] SystemColours change(SystemColours colours) const;
 
     HWND form_;
     DWORD processId_;

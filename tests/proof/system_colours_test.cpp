@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -146,12 +147,9 @@ std::vector<Followed> followedInEachPart(const std::vector<int>& owners, const S
 }
 
 bool allFollowed(const std::vector<Followed>& followed) {
-    for (const Followed& part : followed) {
-        if (part.faceFollowed != part.face || part.textFollowed != part.text) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(followed, [](const Followed& part) {
+        return part.faceFollowed == part.face && part.textFollowed == part.text;
+    });
 }
 
 // Waits a limited time for every part to be drawn again in the TO colours,
