@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace proof {
@@ -36,6 +38,8 @@ constexpr SystemColours highContrast = {RGB(0x20, 0x50, 0x80), RGB(0xF0, 0xD0, 0
 // Repainting takes the window's thread some milliseconds; the rest is for a
 // loaded machine.
 constexpr auto repaintLimit = 10s;
+// Two pictures this far apart that are the same show the drawing finished.
+constexpr auto settleInterval = 100ms;
 
 // A window of the form and what of it must follow: the button face always,
 // the window text where the window's text is drawn in it.
@@ -104,6 +108,22 @@ std::vector<int> partOfEachPixel(const MainWindow& window) {
         }
     }
     return owners;
+}
+
+// The form's client area once the program has finished drawing it: a
+// picture taken too early could hold a label not yet drawn.
+ScreenPixels settledPicture(const RECT& client) {
+    ScreenPixels last = CopyFromScreen(client);
+    const bool settled = WaitUntil("the window drawn, two pictures of it the same", [&] {
+        ScreenPixels now = CopyFromScreen(client);
+        const bool same = now.bgr == last.bgr;
+        last = std::move(now);
+        return same;
+    }, repaintLimit, settleInterval);
+    if (!settled) {
+        throw std::runtime_error("the window's picture kept changing");
+    }
+    return last;
 }
 
 COLORREF colourAt(const ScreenPixels& shown, std::size_t pixel) {
@@ -185,9 +205,8 @@ TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack)
     SetTextOf(window.edit, L"7");
     Press(window.calculate);
     Press(window.show);
-    ASSERT_TRUE(Answers(window.form));
     const RECT client = clientOnScreen(window.form);
-    const ScreenPixels atStart = CopyFromScreen(client);
+    const ScreenPixels atStart = settledPicture(client);
     ScreenPixels changed;
     SystemColours original{};
     {
@@ -196,7 +215,7 @@ TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack)
         ASSERT_NE(original.buttonFace, original.windowText);
         SCOPED_TRACE("changed");
         expectFollowed(window, atStart, original, highContrast);
-        changed = CopyFromScreen(client);
+        changed = settledPicture(client);
         EXPECT_EQ(SaveWindowAsPng(window.form, ScreenshotsFolder() / "system-colours.png"), "");
     }
     SCOPED_TRACE("put back");
