@@ -1,6 +1,7 @@
 #include "application.hpp"
 
 #include "ansi_text.hpp"
+#include "fault_report.hpp"
 #include "rules/application_title.hpp"
 #include "stored_form_description.hpp"
 
@@ -51,9 +52,9 @@ bool TApplication::Adopt(std::unique_ptr<TForm> form) {
     return true;
 }
 
-void TApplication::ReportStartupFault(const std::wstring& text) {
+void TApplication::ReportStartupFault(const std::wstring& detail) {
     startupFailed_ = true;
-    MessageBoxW(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, StartupFaultReport(detail).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
 int TApplication::Run() {

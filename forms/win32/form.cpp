@@ -35,7 +35,11 @@ void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, L"MAINICON");
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    // The colour's number, not a brush: the system then erases with the
+    // button face as it is at that moment, so the open window follows a
+    // change of it. A brush taken here keeps the colour it had; under Wine
+    // the system's own brush taken here even erased white after a change.
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);
 }

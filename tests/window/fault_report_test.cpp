@@ -1,6 +1,7 @@
 #include "test_support/program_folder.hpp"
 #include "test_support/running_program.hpp"
 #include "test_support/screenshot.hpp"
+#include "test_support/utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 using namespace std::chrono_literals;
 using support::RunningProgram;
 using support::ThisProgramsFolder;
+using support::Utf8;
 
 namespace {
 
@@ -20,11 +22,29 @@ constexpr int MessageBoxTextId = 0xFFFF;
 constexpr DWORD FaultExitCode = 3;
 constexpr DWORD StartupFaultExitCode = 1;
 
+// What the person reads above the fault's description, in Russian whatever
+// the system's code page; the description follows the heading.
+const std::wstring handlerFaultReport =
+    L"В программе произошла внутренняя ошибка. Программа завершит работу, когда вы закроете "
+    L"это сообщение.\n\n"
+    L"Ничего не потеряно: программа не хранит никаких данных на компьютере. Её можно сразу "
+    L"запустить снова.\n\n"
+    L"Если ошибка повторится, сообщите о ней разработчику и приложите сведения ниже.\n\n"
+    L"Сведения для разработчика:\n";
+
+const std::wstring startupFaultReport =
+    L"Программа не может открыть своё окно из-за внутренней ошибки и завершит работу, когда вы "
+    L"закроете это сообщение.\n\n"
+    L"Ничего не потеряно: программа не хранит никаких данных на компьютере. Запуск заново не "
+    L"поможет: ошибка в самой программе. Сообщите о ней разработчику и приложите сведения "
+    L"ниже.\n\n"
+    L"Сведения для разработчика:\n";
+
 struct Fault {
     const wchar_t* program;
     const wchar_t* title;  // the application's default title for that program
     const wchar_t* button;
-    const wchar_t* named;  // what the report must say about the fault
+    const wchar_t* described;  // the fault's own description, below the report
 };
 
 const Fault faults[] = {
@@ -34,11 +54,11 @@ const Fault faults[] = {
      L"basic_string::_M_create"},
 };
 
-// A program whose form cannot be built, and what its report must say.
+// A program whose form cannot be built, and the description below its report.
 struct StartupFault {
     const wchar_t* program;
     const wchar_t* title;
-    const wchar_t* named;
+    const wchar_t* described;
 };
 
 const StartupFault startupFaults[] = {
@@ -50,16 +70,16 @@ const StartupFault startupFaults[] = {
 };
 
 std::wstring ReportTextOf(HWND messageBox) {
-    wchar_t text[1024]{};
-    GetDlgItemTextW(messageBox, MessageBoxTextId, text, 1024);
+    wchar_t text[2048]{};
+    GetDlgItemTextW(messageBox, MessageBoxTextId, text, 2048);
     return text;
 }
 
 }  // namespace
 
-// A handler that fails does not take the program down silently: the fault is
-// named in a message box titled with the application's title, and when the
-// box is closed the program ends with exit code 3.
+// A handler that fails does not take the program down silently: a message box
+// titled with the application's title says so, the fault named below, and
+// when the box is closed the program ends with exit code 3.
 TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(testing::Message() << "program " << std::filesystem::path(fault.program)
@@ -75,8 +95,7 @@ TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
         PostMessageW(button, BM_CLICK, 0, 0);
         HWND report = program.WaitForWindow(L"#32770", fault.title, 10s);
         ASSERT_NE(report, nullptr) << "no message box titled with the application's title";
-        EXPECT_NE(ReportTextOf(report).find(fault.named), std::wstring::npos)
-            << "the report does not name the fault";
+        EXPECT_EQ(Utf8(ReportTextOf(report)), Utf8(handlerFaultReport + fault.described));
         EXPECT_EQ(program.WaitForExit(300ms), std::nullopt) << "ended before the report was read";
 
         EXPECT_EQ(support::SaveWindowAsPng(report, support::ScreenshotsFolder() / "fault-report.png"),
@@ -87,9 +106,9 @@ TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
     }
 }
 
-// A form that cannot be built is never shown: the fault is named in a message
-// box titled with the application's title, and when the box is closed the
-// program ends with exit code 1.
+// A form that cannot be built is never shown: a message box titled with the
+// application's title says so, the fault described below, and when the box
+// is closed the program ends with exit code 1.
 TEST(StartupFault, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode1) {
     for (const StartupFault& fault : startupFaults) {
         SCOPED_TRACE(testing::Message() << "program " << std::filesystem::path(fault.program));
@@ -97,8 +116,7 @@ TEST(StartupFault, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode1) {
         ASSERT_TRUE(program.Started());
         HWND report = program.WaitForWindow(L"#32770", fault.title, 10s);
         ASSERT_NE(report, nullptr) << "no message box titled with the application's title";
-        EXPECT_NE(ReportTextOf(report).find(fault.named), std::wstring::npos)
-            << "the report does not name the fault";
+        EXPECT_EQ(Utf8(ReportTextOf(report)), Utf8(startupFaultReport + fault.described));
         EXPECT_EQ(program.WaitForExit(300ms), std::nullopt) << "ended before the report was read";
 
         PostMessageW(report, WM_COMMAND, IDOK, 0);

@@ -34,7 +34,7 @@ public:
 
 private:
     bool Adopt(std::unique_ptr<TForm> form);
-    void ReportStartupFault(const std::wstring& text);
+    void ReportStartupFault(const std::wstring& detail);
 
     std::wstring title_;
     std::unique_ptr<TForm> mainForm_;

@@ -1,0 +1,234 @@
+// What a screen reader finds in the window, read from this process through
+// the accessibility API as a reader reads it: the window's client object
+// lists every control, and each control's own object gives its role and what
+// a reader says of it, its name or, for the edit, its value. The program
+// itself answers nothing: every object is one of the system's proxies for
+// the native control.
+
+#include "oracle/main_form.hpp"
+#include "oracle/shown_texts.hpp"
+#include "project1_process.hpp"
+#include "test_support/awaited.hpp"
+#include "test_support/bounded_send.hpp"
+#include "test_support/main_window.hpp"
+#include "test_support/utf8.hpp"
+#include "test_support/window_controls.hpp"
+#include "test_support/window_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <oleacc.h>
+#include <wrl/client.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Microsoft::WRL::ComPtr;
+
+namespace proof {
+namespace {
+
+using namespace support;
+
+// mingw-w64's oleacc import library offers IID_IAccessible as data that only
+// a dllimport declaration reads right; without one every request for it
+// fails with E_NOINTERFACE.
+constexpr GUID accessibleInterface = {
+    0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
+class ComApartment {
+public:
+    ComApartment() {
+        if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+            throw std::runtime_error("COM would not start on the test's thread");
+        }
+    }
+    ~ComApartment() { CoUninitialize(); }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+};
+
+bool runsUnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::string hex(HRESULT result) {
+    char text[16]{};
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
+    return text;
+}
+
+// The object asks the control's thread, which could hang: the case watchdog
+// names the wait.
+ComPtr<IAccessible> clientObjectOf(HWND window) {
+    const Awaiting awaiting("the accessible client object of " + DescribeWindow(window), answerLimit);
+    ComPtr<IAccessible> object;
+    const HRESULT result = AccessibleObjectFromWindow(
+        window, static_cast<DWORD>(OBJID_CLIENT), accessibleInterface,
+        reinterpret_cast<void**>(object.GetAddressOf()));
+    if (FAILED(result) || object == nullptr) {
+        throw std::runtime_error("no accessible object for " + DescribeWindow(window) + ": " +
+                                 hex(result));
+    }
+    return object;
+}
+
+VARIANT itself() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// A text a reader says, empty where the object has none.
+template <class Getter>
+std::wstring spoken(Getter get) {
+    BSTR text = nullptr;
+    const HRESULT result = get(&text);
+    std::wstring said = SUCCEEDED(result) && text != nullptr ? std::wstring(text) : std::wstring();
+    SysFreeString(text);
+    return said;
+}
+
+struct ReaderView {
+    LONG role = 0;
+    std::wstring name;
+    std::wstring value;
+};
+
+ReaderView readerViewOf(HWND window) {
+    const Awaiting awaiting("what the accessible object of " + DescribeWindow(window) + " says",
+                            answerLimit);
+    const ComPtr<IAccessible> object = clientObjectOf(window);
+    ReaderView view;
+    VARIANT role{};
+    if (SUCCEEDED(object->get_accRole(itself(), &role)) && role.vt == VT_I4) {
+        view.role = role.lVal;
+    }
+    VariantClear(&role);
+    view.name = spoken([&](BSTR* text) { return object->get_accName(itself(), text); });
+    view.value = spoken([&](BSTR* text) { return object->get_accValue(itself(), text); });
+    return view;
+}
+
+// The windows the form's client object gives as its children.
+std::vector<HWND> accessibleChildWindowsOf(HWND form) {
+    const ComPtr<IAccessible> client = clientObjectOf(form);
+    const Awaiting awaiting("the accessible children of " + DescribeWindow(form), answerLimit);
+    LONG count = 0;
+    if (FAILED(client->get_accChildCount(&count)) || count <= 0) {
+        return {};
+    }
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    LONG obtained = 0;
+    if (FAILED(AccessibleChildren(client.Get(), 0, count, children.data(), &obtained))) {
+        return {};
+    }
+    std::vector<HWND> windows;
+    for (LONG index = 0; index < obtained; ++index) {
+        VARIANT& child = children[static_cast<std::size_t>(index)];
+        ComPtr<IAccessible> object;
+        HWND window = nullptr;
+        if (child.vt == VT_DISPATCH && child.pdispVal != nullptr &&
+            SUCCEEDED(child.pdispVal->QueryInterface(accessibleInterface,
+                                                     reinterpret_cast<void**>(object.GetAddressOf()))) &&
+            SUCCEEDED(WindowFromAccessibleObject(object.Get(), &window))) {
+            windows.push_back(window);
+        }
+        VariantClear(&child);
+    }
+    return windows;
+}
+
+enum class Said { Name, Value };
+
+// What a reader finds of each window, before and after level 7 is
+// calculated and the legend shown. The roles are those of Windows' own
+// proxies for an edit, a button and a static text; Wine 8's oleacc has a
+// proxy for the edit only and gives buttons and static texts the generic
+// client role, still named from their text, so under Wine its role is the
+// one expected. The window's name is its client object's: Wine names no
+// other, and Windows gives a top-level window's client its caption too.
+struct Found {
+    const char* what;
+    HWND MainWindow::*window;
+    LONG windowsRole;
+    LONG wineRole;
+    Said said;
+    std::wstring atStart;
+    std::wstring afterLevel7;
+};
+
+std::vector<Found> foundInTheWindow() {
+    const std::wstring values = oracle::ShownValues(oracle::LevelNumbered(7));
+    const std::wstring legend = oracle::ShownLegend();
+    constexpr LONG client = ROLE_SYSTEM_CLIENT;
+    constexpr LONG button = ROLE_SYSTEM_PUSHBUTTON;
+    constexpr LONG label = ROLE_SYSTEM_STATICTEXT;
+    return {
+        {"the window", &MainWindow::form, client, client, Said::Name,
+         std::wstring(oracle::Caption.wide), std::wstring(oracle::Caption.wide)},
+        {"the edit", &MainWindow::edit, ROLE_SYSTEM_TEXT, ROLE_SYSTEM_TEXT, Said::Value,
+         std::wstring(oracle::Prompt.wide), L"7"},
+        {"Calculate", &MainWindow::calculate, button, client, Said::Name,
+         std::wstring(oracle::Calculate.wide), std::wstring(oracle::Calculate.wide)},
+        {"Clear", &MainWindow::clear, button, client, Said::Name,
+         std::wstring(oracle::Clear.wide), std::wstring(oracle::Clear.wide)},
+        {"Show", &MainWindow::show, button, client, Said::Name,
+         std::wstring(oracle::Show.wide), std::wstring(oracle::Show.wide)},
+        {"Hide", &MainWindow::hide, button, client, Said::Name,
+         std::wstring(oracle::Hide.wide), std::wstring(oracle::Hide.wide)},
+        {"the heading", &MainWindow::heading, label, client, Said::Name,
+         std::wstring(oracle::Heading.wide), std::wstring(oracle::Heading.wide)},
+        {"the values", &MainWindow::values, label, client, Said::Name, L"", values},
+        {"the legend", &MainWindow::legend, label, client, Said::Name, L"", legend},
+        {"the maker", &MainWindow::maker, label, client, Said::Name,
+         std::wstring(oracle::Maker.wide), std::wstring(oracle::Maker.wide)},
+        {"the contact", &MainWindow::contact, label, client, Said::Name,
+         std::wstring(oracle::Contact.wide), std::wstring(oracle::Contact.wide)},
+    };
+}
+
+void expectFound(const MainWindow& window, const std::vector<Found>& table, bool started) {
+    const bool wine = runsUnderWine();
+    for (const Found& found : table) {
+        SCOPED_TRACE(found.what);
+        const ReaderView view = readerViewOf(window.*found.window);
+        EXPECT_EQ(view.role, wine ? found.wineRole : found.windowsRole) << "the role";
+        const std::wstring& said = found.said == Said::Name ? view.name : view.value;
+        EXPECT_EQ(Utf8(said), Utf8(started ? found.atStart : found.afterLevel7))
+            << (found.said == Said::Name ? "the name" : "the value");
+    }
+}
+
+TEST(ScreenReader, FindsEveryControlWithItsRoleAndWhatItSays) {
+    const ComApartment apartment;
+    const Project1Process program;
+    const MainWindow window = FindControls(program.MainWindow());
+    const std::vector<Found> table = foundInTheWindow();
+
+    std::vector<HWND> listed = accessibleChildWindowsOf(window.form);
+    std::vector<HWND> controls = ChildrenOf(window.form);
+    std::ranges::sort(listed);
+    std::ranges::sort(controls);
+    EXPECT_EQ(listed, controls) << "the window's client object lists its controls";
+    EXPECT_EQ(controls.size() + 1, table.size()) << "the table names every control";
+
+    {
+        SCOPED_TRACE("at start");
+        expectFound(window, table, true);
+    }
+    SetTextOf(window.edit, L"7");
+    Press(window.calculate);
+    Press(window.show);
+    {
+        SCOPED_TRACE("level 7 calculated, the legend shown");
+        expectFound(window, table, false);
+    }
+}
+
+}  // namespace
+}  // namespace proof
