@@ -45,7 +45,7 @@ HOOKPROC hookOf(HMODULE probe) {
 }  // namespace
 
 ChangedSystemColours::ChangedSystemColours(const Project1Process& program, SystemColours colours)
-    : form_(program.MainWindow()), processId_(program.ProcessId()), previous_(change(colours)) {}
+    : form_(program.Form()), processId_(program.ProcessId()), previous_(change(colours)) {}
 
 ChangedSystemColours::~ChangedSystemColours() {
     try {

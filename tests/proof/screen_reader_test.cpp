@@ -7,10 +7,10 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "project1_process.hpp"
+#include "test_support/project1_process.hpp"
 #include "test_support/awaited.hpp"
 #include "test_support/bounded_send.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/main_form_controls.hpp"
 #include "test_support/utf8.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
@@ -64,7 +64,7 @@ std::string hex(HRESULT result) {
 // The object asks the control's thread, which could hang: the case watchdog
 // names the wait.
 ComPtr<IAccessible> clientObjectOf(HWND window) {
-    const Awaiting awaiting("the accessible client object of " + DescribeWindow(window), answerLimit);
+    const Awaiting awaiting("the accessible client object of " + DescribeWindow(window), AnswerLimit);
     ComPtr<IAccessible> object;
     const HRESULT result = AccessibleObjectFromWindow(
         window, static_cast<DWORD>(OBJID_CLIENT), accessibleInterface,
@@ -101,7 +101,7 @@ struct ReaderView {
 
 ReaderView readerViewOf(HWND window) {
     const Awaiting awaiting("what the accessible object of " + DescribeWindow(window) + " says",
-                            answerLimit);
+                            AnswerLimit);
     const ComPtr<IAccessible> object = clientObjectOf(window);
     ReaderView view;
     VARIANT role{};
@@ -117,7 +117,7 @@ ReaderView readerViewOf(HWND window) {
 // The windows the form's client object gives as its children.
 std::vector<HWND> accessibleChildWindowsOf(HWND form) {
     const ComPtr<IAccessible> client = clientObjectOf(form);
-    const Awaiting awaiting("the accessible children of " + DescribeWindow(form), answerLimit);
+    const Awaiting awaiting("the accessible children of " + DescribeWindow(form), AnswerLimit);
     LONG count = 0;
     if (FAILED(client->get_accChildCount(&count)) || count <= 0) {
         return {};
@@ -154,7 +154,7 @@ enum class Said { Name, Value };
 // other, and Windows gives a top-level window's client its caption too.
 struct Found {
     const char* what;
-    HWND MainWindow::*window;
+    HWND MainFormControls::*window;
     LONG windowsRole;
     LONG wineRole;
     Said said;
@@ -169,30 +169,30 @@ std::vector<Found> foundInTheWindow() {
     constexpr LONG button = ROLE_SYSTEM_PUSHBUTTON;
     constexpr LONG label = ROLE_SYSTEM_STATICTEXT;
     return {
-        {"the window", &MainWindow::form, client, client, Said::Name,
+        {"the window", &MainFormControls::form, client, client, Said::Name,
          std::wstring(oracle::Caption.wide), std::wstring(oracle::Caption.wide)},
-        {"the edit", &MainWindow::edit, ROLE_SYSTEM_TEXT, ROLE_SYSTEM_TEXT, Said::Value,
+        {"the edit", &MainFormControls::edit, ROLE_SYSTEM_TEXT, ROLE_SYSTEM_TEXT, Said::Value,
          std::wstring(oracle::Prompt.wide), L"7"},
-        {"Calculate", &MainWindow::calculate, button, client, Said::Name,
+        {"Calculate", &MainFormControls::calculate, button, client, Said::Name,
          std::wstring(oracle::Calculate.wide), std::wstring(oracle::Calculate.wide)},
-        {"Clear", &MainWindow::clear, button, client, Said::Name,
+        {"Clear", &MainFormControls::clear, button, client, Said::Name,
          std::wstring(oracle::Clear.wide), std::wstring(oracle::Clear.wide)},
-        {"Show", &MainWindow::show, button, client, Said::Name,
+        {"Show", &MainFormControls::show, button, client, Said::Name,
          std::wstring(oracle::Show.wide), std::wstring(oracle::Show.wide)},
-        {"Hide", &MainWindow::hide, button, client, Said::Name,
+        {"Hide", &MainFormControls::hide, button, client, Said::Name,
          std::wstring(oracle::Hide.wide), std::wstring(oracle::Hide.wide)},
-        {"the heading", &MainWindow::heading, label, client, Said::Name,
+        {"the heading", &MainFormControls::heading, label, client, Said::Name,
          std::wstring(oracle::Heading.wide), std::wstring(oracle::Heading.wide)},
-        {"the values", &MainWindow::values, label, client, Said::Name, L"", values},
-        {"the legend", &MainWindow::legend, label, client, Said::Name, L"", legend},
-        {"the maker", &MainWindow::maker, label, client, Said::Name,
+        {"the values", &MainFormControls::values, label, client, Said::Name, L"", values},
+        {"the legend", &MainFormControls::legend, label, client, Said::Name, L"", legend},
+        {"the maker", &MainFormControls::maker, label, client, Said::Name,
          std::wstring(oracle::Maker.wide), std::wstring(oracle::Maker.wide)},
-        {"the contact", &MainWindow::contact, label, client, Said::Name,
+        {"the contact", &MainFormControls::contact, label, client, Said::Name,
          std::wstring(oracle::Contact.wide), std::wstring(oracle::Contact.wide)},
     };
 }
 
-void expectFound(const MainWindow& window, const std::vector<Found>& table, bool started) {
+void expectFound(const MainFormControls& window, const std::vector<Found>& table, bool started) {
     const bool wine = runsUnderWine();
     for (const Found& found : table) {
         SCOPED_TRACE(found.what);
@@ -207,7 +207,7 @@ void expectFound(const MainWindow& window, const std::vector<Found>& table, bool
 TEST(ScreenReader, FindsEveryControlWithItsRoleAndWhatItSays) {
     const ComApartment apartment;
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     const std::vector<Found> table = foundInTheWindow();
 
     std::vector<HWND> listed = accessibleChildWindowsOf(window.form);
@@ -222,8 +222,8 @@ TEST(ScreenReader, FindsEveryControlWithItsRoleAndWhatItSays) {
         expectFound(window, table, true);
     }
     SetTextOf(window.edit, L"7");
-    Press(window.calculate);
-    Press(window.show);
+    SendClick(window.calculate);
+    SendClick(window.show);
     {
         SCOPED_TRACE("level 7 calculated, the legend shown");
         expectFound(window, table, false);

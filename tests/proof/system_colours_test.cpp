@@ -10,8 +10,8 @@
 // button face to follow.
 
 #include "changed_system_colours.hpp"
-#include "project1_process.hpp"
-#include "test_support/main_window.hpp"
+#include "test_support/project1_process.hpp"
+#include "test_support/main_form_controls.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
@@ -45,23 +45,23 @@ constexpr auto settleInterval = 100ms;
 // the window text where the window's text is drawn in it.
 struct Part {
     const char* what;
-    HWND MainWindow::*window;
+    HWND MainFormControls::*window;
     bool textFollows;
     bool hasFace;  // shows the button face: the form's background and the labels'
 };
 
 constexpr Part parts[] = {
-    {"the form's background", &MainWindow::form, false, true},
-    {"the edit", &MainWindow::edit, true, false},
-    {"Calculate", &MainWindow::calculate, false, false},
-    {"Clear", &MainWindow::clear, false, false},
-    {"Show", &MainWindow::show, false, false},
-    {"Hide", &MainWindow::hide, false, false},
-    {"the heading", &MainWindow::heading, true, true},
-    {"the values", &MainWindow::values, true, true},
-    {"the legend", &MainWindow::legend, true, true},
-    {"the maker", &MainWindow::maker, true, true},
-    {"the contact", &MainWindow::contact, true, true},
+    {"the form's background", &MainFormControls::form, false, true},
+    {"the edit", &MainFormControls::edit, true, false},
+    {"Calculate", &MainFormControls::calculate, false, false},
+    {"Clear", &MainFormControls::clear, false, false},
+    {"Show", &MainFormControls::show, false, false},
+    {"Hide", &MainFormControls::hide, false, false},
+    {"the heading", &MainFormControls::heading, true, true},
+    {"the values", &MainFormControls::values, true, true},
+    {"the legend", &MainFormControls::legend, true, true},
+    {"the maker", &MainFormControls::maker, true, true},
+    {"the contact", &MainFormControls::contact, true, true},
 };
 
 RECT clientOnScreen(HWND window) {
@@ -84,7 +84,7 @@ bool contains(const RECT& rect, POINT point) {
 // For each pixel of the form's client area, the part it belongs to alone:
 // the form's background outside every control, a control's client area
 // where no other control lies over or under it; -1 for the rest.
-std::vector<int> partOfEachPixel(const MainWindow& window) {
+std::vector<int> partOfEachPixel(const MainFormControls& window) {
     const RECT client = clientOnScreen(window.form);
     std::vector<RECT> controls;
     std::vector<RECT> controlClients;
@@ -174,7 +174,7 @@ bool allFollowed(const std::vector<Followed>& followed) {
 
 // Waits a limited time for every part to be drawn again in the TO colours,
 // then says which part did not follow.
-void expectFollowed(const MainWindow& window, const ScreenPixels& before, SystemColours from,
+void expectFollowed(const MainFormControls& window, const ScreenPixels& before, SystemColours from,
                     SystemColours to) {
     const std::vector<int> owners = partOfEachPixel(window);
     const RECT client = clientOnScreen(window.form);
@@ -200,11 +200,11 @@ void expectFollowed(const MainWindow& window, const ScreenPixels& before, System
 
 TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack) {
     const Project1Process program;
-    const MainWindow window = FindControls(program.MainWindow());
+    const MainFormControls window = FindControls(program.Form());
     // Every label shows a text.
     SetTextOf(window.edit, L"7");
-    Press(window.calculate);
-    Press(window.show);
+    SendClick(window.calculate);
+    SendClick(window.show);
     const RECT client = clientOnScreen(window.form);
     const ScreenPixels atStart = settledPicture(client);
     ScreenPixels changed;
