@@ -107,12 +107,33 @@ void lookAtDpiAwareness(proof::InsideView& view) {
     view.systemDpi = GetDpiForSystem();
 }
 
+// As Windows does when the window moves to a screen of another resolution.
+void changeResolution(HWND form, proof::InsideResolutionChange& change) {
+    const UINT pixelsPerInch = change.pixelsPerInch;
+    RECT suggested = change.suggested;
+    SIZE size{suggested.right - suggested.left, suggested.bottom - suggested.top};
+    change.askedForSize =
+        SendMessageW(form, WM_GETDPISCALEDSIZE, pixelsPerInch, reinterpret_cast<LPARAM>(&size)) != FALSE
+            ? 1
+            : 0;
+    if (change.askedForSize == 1) {
+        change.askedSize = size;
+        suggested.right = suggested.left + size.cx;
+        suggested.bottom = suggested.top + size.cy;
+    }
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+                 reinterpret_cast<LPARAM>(&suggested));
+}
+
 void lookAtWindow(proof::InsideView& view) {
     view.probeThread = GetCurrentThreadId();
     auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(view.form));
     if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
         std::atomic_ref<std::int32_t>(view.looked).store(-1, std::memory_order_release);
         return;
+    }
+    if (view.change.pixelsPerInch != 0) {
+        changeResolution(form, view.change);
     }
     view.controlCount = 0;
     EnumChildWindows(form, lookAtChild, reinterpret_cast<LPARAM>(&view));
