@@ -49,7 +49,6 @@ struct InsideView {
     InsideControl controls[insideMaxControls];
     wchar_t marlettFace[insideFaceLength];
     std::int32_t marlettHasCloseGlyph;
-    wchar_t dpiAwareSetting[16];  // dpiAware in the process's activation context, as the system reads it
     std::int32_t processAwareness;  // a DPI_AWARENESS
     std::uint32_t systemDpi;  // the resolution the system tells the program
 };

@@ -6,7 +6,6 @@
 #include "inside_view.hpp"
 
 #include <atomic>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,13 +95,9 @@ void lookForMarlett(proof::InsideView& view) {
     DeleteObject(marlett);
 }
 
-// Between two messages the program's thread has activated no context and set
-// no awareness of its own, so these are the process's: the setting the system
-// reads from the manifest when the program starts, and what it made of it.
+// Between two messages the program's thread has set no awareness of its own,
+// so this is the process's: what the system made of the manifest's settings.
 void lookAtDpiAwareness(proof::InsideView& view) {
-    QueryActCtxSettingsW(0, nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
-                         L"dpiAware", view.dpiAwareSetting, std::size(view.dpiAwareSetting),
-                         nullptr);
     view.processAwareness = GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext());
     view.systemDpi = GetDpiForSystem();
 }
