@@ -108,6 +108,10 @@ void expectLaidOutAsAStartAt(int pixelsPerInch, const MainWindow& window, const 
                              const RECT& suggested) {
     const ExpectedLayout expected(pixelsPerInch);
     const SIZE client = expected.ClientSize();
+    std::cout << "changed to " << pixelsPerInch << " pixels per inch: font height "
+              << expected.Font().Height() << ", realised " << expected.Font().RealisedHeight()
+              << " high, text height " << expected.Font().TextHeight() << ", client area "
+              << client.cx << " x " << client.cy << std::endl;
     const InsideResolutionChange& change = seen.change;
     EXPECT_EQ(change.askedForSize, 1) << "the window did not say its size (WM_GETDPISCALEDSIZE)";
     EXPECT_EQ(extentOf(change.askedSize), extentOf(windowSizeAround(window.form, client, pixelsPerInch)))
