@@ -149,12 +149,8 @@ void expectTheStartsLayout(const Layout& layout, const Layout& start) {
 // both others, either way round, and back: a layout scaled from the last one
 // instead of the design drifts on the way.
 std::vector<int> resolutionsVisitedFrom(int start) {
-    std::vector<int> others;
-    for (const int pixelsPerInch : {96, 120, 144}) {
-        if (pixelsPerInch != start) {
-            others.push_back(pixelsPerInch);
-        }
-    }
+    std::vector<int> others{96, 120, 144};
+    std::erase(others, start);
     const int lower = others[0];
     const int higher = others[1];
     return {higher, start, lower, start, lower, higher, start, higher, lower, start};
