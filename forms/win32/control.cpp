@@ -2,20 +2,25 @@
 
 namespace forms {
 
-void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
+void TControl::CreateWindowIn(HWND parent, int id) {
     const ControlWindowStyle style = WindowStyle();
     const std::wstring text = InitialWindowText();
-    const SIZE size = InitialWindowSize(scale, font);
     handle_ = CreateWindowExW(style.extendedStyle, style.windowClass, text.c_str(),
-                              style.style | WS_CHILD | WS_VISIBLE, scale(left_), scale(top_),
-                              size.cx, size.cy, parent,
+                              style.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     WindowCreated();
 }
 
-SIZE TControl::InitialWindowSize(const LayoutScale& scale, HFONT /*font*/) const {
+void TControl::LayOut(const LayoutScale& scale, HFONT font) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const SIZE size = ScaledWindowSize(scale, font);
+    SetWindowPos(handle_, nullptr, scale(left_), scale(top_), size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+SIZE TControl::ScaledWindowSize(const LayoutScale& scale, HFONT /*font*/) const {
     return {scale(width_), scale(height_)};
 }
 

@@ -16,12 +16,46 @@ constexpr DWORD formExtendedStyle = WS_EX_WINDOWEDGE;
 // Below this, control ids could collide with IDOK and IDCANCEL, which the
 // dialog manager sends for Enter and Escape.
 constexpr int firstControlId = 100;
+// Sent only to a per-monitor aware window, which XP's headers know nothing of.
+constexpr UINT dpiChangedMessage = 0x02E0;  // WM_DPICHANGED, Windows 8.1 on
+constexpr UINT getDpiScaledSizeMessage = 0x02E4;  // WM_GETDPISCALEDSIZE, Windows 10 1703 on
 
 int screenPixelsPerInch() {
     HDC dc = GetDC(nullptr);
     const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(nullptr, dc);
     return pixelsPerInch;
+}
+
+// A function that only newer Windows has, or null: the program imports only
+// what Windows XP has.
+template <class Function>
+Function newerUser32Function(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// The window's own resolution where the system keeps one for each window
+// (Windows 10 1607 on), the system's otherwise.
+int windowPixelsPerInch(HWND window) {
+    using GetDpiForWindow = UINT(WINAPI*)(HWND);
+    if (const auto getDpiForWindow = newerUser32Function<GetDpiForWindow>("GetDpiForWindow")) {
+        return static_cast<int>(getDpiForWindow(window));
+    }
+    return screenPixelsPerInch();
+}
+
+// The window around a client area of that size, its frame as the system
+// draws it at that resolution.
+SIZE windowSizeAround(int clientWidth, int clientHeight, int pixelsPerInch) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    if (const auto adjust = newerUser32Function<AdjustForDpi>("AdjustWindowRectExForDpi")) {
+        adjust(&frame, formStyle, FALSE, formExtendedStyle, static_cast<UINT>(pixelsPerInch));
+    } else {
+        AdjustWindowRectEx(&frame, formStyle, FALSE, formExtendedStyle);
+    }
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
@@ -66,6 +100,7 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
         return WindowCreationError{};
     }
     CreateControlWindows();
+    TakeResolution(windowPixelsPerInch(handle_), {left_, top_});
     return std::nullopt;
 }
 
@@ -102,20 +137,48 @@ TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
     return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
 }
 
+// Made without a size: that comes with the resolution of the screen it opens
+// on, which only the window can tell.
 bool TForm::CreateFormWindow() {
     const std::wstring windowClass = WideFromAnsi(className_);
     registerWindowClass(windowClass, WindowProcedure);
-    const int pixelsPerInch = screenPixelsPerInch();
-    font_ = GdiFont(WideFromAnsi(fontName_), ScaledFontHeight(fontHeight_, design_, pixelsPerInch));
-    scale_ = NeedsScaling(design_, pixelsPerInch) ? LayoutScale(font_.TextHeight(), design_.textHeight)
-                                                  : LayoutScale();
     const std::wstring caption = WideFromAnsi(caption_);
-    RECT frame{0, 0, scale_(clientWidth_), scale_(clientHeight_)};
-    AdjustWindowRectEx(&frame, formStyle, FALSE, formExtendedStyle);
     // The window procedure keeps the handle from WM_NCCREATE on.
     return CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption.c_str(), formStyle,
-                           left_, top_, frame.right - frame.left, frame.bottom - frame.top,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), this) != nullptr;
+                           left_, top_, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           this) != nullptr;
+}
+
+GdiFont TForm::FontFor(int pixelsPerInch) const {
+    return {WideFromAnsi(fontName_), ScaledFontHeight(fontHeight_, design_, pixelsPerInch)};
+}
+
+LayoutScale TForm::ScaleFor(const GdiFont& font, int pixelsPerInch) const {
+    return NeedsScaling(design_, pixelsPerInch) ? LayoutScale(font.TextHeight(), design_.textHeight)
+                                                : LayoutScale();
+}
+
+SIZE TForm::WindowSize(const LayoutScale& scale, int framePixelsPerInch) const {
+    return windowSizeAround(scale(clientWidth_), scale(clientHeight_), framePixelsPerInch);
+}
+
+// The resolution rule applied from the description, never from the layout
+// before: the font made for the resolution, and the form and every control
+// placed and sized by it, each label to its caption. The frame is drawn by
+// the system at the window's own resolution, which on a change is already
+// the new one.
+void TForm::TakeResolution(int pixelsPerInch, POINT topLeft) {
+    GdiFont font = FontFor(pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font, pixelsPerInch);
+    const SIZE size = WindowSize(scale, windowPixelsPerInch(handle_));
+    SetWindowPos(handle_, nullptr, topLeft.x, topLeft.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    for (TControl* control : controls_) {
+        control->LayOut(scale, font.Handle());
+    }
+    InvalidateRect(handle_, nullptr, TRUE);
+    // The font before goes only now that no control draws with it.
+    std::swap(font_, font);
 }
 
 // Controls with a tab order go first, in that order, which is the order the
@@ -137,8 +200,7 @@ void TForm::CreateControlWindows() {
         }
     }
     for (const std::size_t i : order) {
-        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale_,
-                                     font_.Handle());
+        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i));
     }
 }
 
@@ -213,6 +275,20 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RestoreFocus();
         }
         return 0;
+    case getDpiScaledSizeMessage: {
+        // Asked before a move to a screen of another resolution, so that the
+        // rectangle the system then suggests has the rule's size, not the
+        // window's scaled by the resolutions.
+        const int pixelsPerInch = static_cast<int>(wParam);
+        const GdiFont font = FontFor(pixelsPerInch);
+        *reinterpret_cast<SIZE*>(lParam) = WindowSize(ScaleFor(font, pixelsPerInch), pixelsPerInch);
+        return TRUE;
+    }
+    case dpiChangedMessage: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        TakeResolution(HIWORD(wParam), {suggested->left, suggested->top});
+        return 0;
+    }
     case WM_DESTROY:
         if (endsApplication_) {
             PostQuitMessage(0);

@@ -60,7 +60,7 @@ std::wstring TLabel::InitialWindowText() const {
     return displayedText(caption_);
 }
 
-SIZE TLabel::InitialWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
+SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
     return textSize(displayedText(caption_), font);
 }
 

@@ -63,8 +63,20 @@ InsideLook::InsideLook(const Project1Process& program)
 }
 
 InsideView InsideLook::Look() {
+    return LookAfter(InsideResolutionChange{});
+}
+
+InsideView InsideLook::LookAfterResolutionChange(UINT pixelsPerInch, const RECT& suggested) {
+    InsideResolutionChange change{};
+    change.pixelsPerInch = pixelsPerInch;
+    change.suggested = suggested;
+    return LookAfter(change);
+}
+
+InsideView InsideLook::LookAfter(const InsideResolutionChange& change) {
     Shared() = InsideView{};
     Shared().form = reinterpret_cast<std::uintptr_t>(form_);
+    Shared().change = change;
     using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)>;
     Hook hook(SetWindowsHookExW(WH_GETMESSAGE, hook_, probe_.get(), threadId_),
               UnhookWindowsHookEx);

@@ -27,6 +27,11 @@ public:
     // what it waited for when the probe did not answer.
     [[nodiscard]] InsideView Look();
 
+    // The same, after the probe has told the window, from its own thread,
+    // that its resolution is now PIXELS_PER_INCH (InsideResolutionChange),
+    // suggesting the rectangle SUGGESTED.
+    [[nodiscard]] InsideView LookAfterResolutionChange(UINT pixelsPerInch, const RECT& suggested);
+
     // How many times the probe has been called for its message so far.
     [[nodiscard]] std::uint32_t HookCalls() const;
 
@@ -40,6 +45,7 @@ private:
     using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)>;
 
     [[nodiscard]] InsideView& Shared() const { return *static_cast<InsideView*>(view_.get()); }
+    [[nodiscard]] InsideView LookAfter(const InsideResolutionChange& change);
 
     HWND form_;
     DWORD threadId_;

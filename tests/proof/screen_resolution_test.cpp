@@ -3,11 +3,11 @@
 // font has. Wine's LogPixels sets the resolution; run-at-resolution sets it
 // in a prefix of its own and names it in WINE_RUN_LOGPIXELS.
 
+#include "expected_layout.hpp"
 #include "oracle/main_form.hpp"
 #include "test_support/main_form_controls.hpp"
 #include "test_support/project1_process.hpp"
 #include "test_support/screenshot.hpp"
-#include "test_support/text_extent.hpp"
 #include "test_support/time_limit.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
@@ -23,52 +23,18 @@ namespace {
 
 using namespace support;
 
-constexpr int designPixelsPerInch = oracle::Form1.pixelsPerInch;
-constexpr int designTextHeight = oracle::Form1.textHeight;
-constexpr int designFontHeight = oracle::Form1.fontHeight;
-
 int expectedPixelsPerInch() {
-    return WholeNumberSetting("WINE_RUN_LOGPIXELS", designPixelsPerInch, 1);
+    return WholeNumberSetting("WINE_RUN_LOGPIXELS", oracle::Form1.pixelsPerInch, 1);
 }
-
-// The form's font as this screen should have it, measured here.
-class ExpectedFont {
-public:
-    explicit ExpectedFont(int pixelsPerInch)
-        : height_(MulDiv(designFontHeight, pixelsPerInch, designPixelsPerInch)),
-          font_(CreateFontW(height_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE,
-                            std::wstring(oracle::Form1.fontName.wide).c_str())) {}
-    ~ExpectedFont() { DeleteObject(font_); }
-    ExpectedFont(const ExpectedFont&) = delete;
-    ExpectedFont& operator=(const ExpectedFont&) = delete;
-
-    [[nodiscard]] int Height() const { return height_; }
-    [[nodiscard]] int TextHeight() const { return LineExtent(font_, L"0").cy; }
-
-    // The size of a label's text on the screen: an empty one is one blank.
-    [[nodiscard]] SIZE LabelExtent(const std::wstring& text) const {
-        return LinesExtent(font_, text.empty() ? L" " : text);
-    }
-
-private:
-    int height_;
-    HFONT font_;
-};
 
 TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     const int pixelsPerInch = expectedPixelsPerInch();
     ASSERT_EQ(ScreenPixelsPerInch(), pixelsPerInch)
         << "the screen resolution set in the prefix (LogPixels) did not take effect";
-    const ExpectedFont font(pixelsPerInch);
-    const int textHeight = font.TextHeight();
+    const ExpectedLayout expected(pixelsPerInch);
+    const ExpectedFont& font = expected.Font();
     std::cout << pixelsPerInch << " pixels per inch: font height " << font.Height()
-              << ", text height " << textHeight << std::endl;
-    const auto scaled = [&](int designPixels) {
-        return pixelsPerInch == designPixelsPerInch ? designPixels
-                                                    : MulDiv(designPixels, textHeight, designTextHeight);
-    };
+              << ", text height " << font.TextHeight() << std::endl;
 
     const Project1Process program;
     const MainFormControls window = FindControls(program.Form());
@@ -79,8 +45,8 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
 
     RECT client{};
     GetClientRect(window.form, &client);
-    EXPECT_NEAR(client.right, scaled(oracle::Form1.clientWidth), 1);
-    EXPECT_NEAR(client.bottom, scaled(oracle::Form1.clientHeight), 1);
+    EXPECT_NEAR(client.right, expected.Scaled(oracle::Form1.clientWidth), 1);
+    EXPECT_NEAR(client.bottom, expected.Scaled(oracle::Form1.clientHeight), 1);
     ASSERT_EQ(NamedControls.size(), oracle::Controls.size());
     for (const NamedControl& found : NamedControls) {
         SCOPED_TRACE(std::string(found.name));
@@ -89,8 +55,8 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
         const oracle::Control& design = *designed;
         const HWND control = window.*found.control;
         const RECT place = PlaceInParent(control, window.form);
-        EXPECT_NEAR(place.left, scaled(design.left), 1);
-        EXPECT_NEAR(place.top, scaled(design.top), 1);
+        EXPECT_NEAR(place.left, expected.Scaled(design.left), 1);
+        EXPECT_NEAR(place.top, expected.Scaled(design.top), 1);
         const LONG width = place.right - place.left;
         const LONG height = place.bottom - place.top;
         if (oracle::SizesToText(design)) {
@@ -101,8 +67,8 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
             EXPECT_LE(width, text.cx + 1);
             EXPECT_LE(height, text.cy + 1);
         } else {
-            EXPECT_NEAR(width, scaled(design.width), 1);
-            EXPECT_NEAR(height, scaled(design.height), 1);
+            EXPECT_NEAR(width, expected.Scaled(design.width), 1);
+            EXPECT_NEAR(height, expected.Scaled(design.height), 1);
         }
     }
 

@@ -1,6 +1,5 @@
 #include "assembly_identities.hpp"
 #include "icon_group.hpp"
-#include "manifest_elements.hpp"
 #include "oracle/main_form.hpp"
 #include "program_resources.hpp"
 #include "test_support/program_folder.hpp"
@@ -262,41 +261,37 @@ TEST_F(ProgramResourcesTest, SystemBuildsAnActivationContextFromTheManifest) {
     ReleaseActCtx(context);
 }
 
-constexpr std::string_view assemblyV1 = "{urn:schemas-microsoft-com:asm.v1}";
-constexpr std::string_view assemblyV3 = "{urn:schemas-microsoft-com:asm.v3}";
-constexpr std::string_view windowsSettings2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}";
-const wchar_t* const windowsSettings2005Name = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
+// Each resolution setting as the system reads it from the program's manifest
+// when it starts. Windows 10 1703 and later take PerMonitorV2 and have the
+// window lay itself out again on each screen; 1607, which reads dpiAwareness
+// and ignores dpiAware beside it but knows no PerMonitorV2, takes System;
+// older Windows takes dpiAware. Either way those are system-aware, as the
+// program has always been.
+struct ManifestSetting {
+    const wchar_t* space;
+    const wchar_t* name;
+    const wchar_t* value;
+};
 
-std::string FullName(std::string_view space, std::string_view name) {
-    return std::string(space) + std::string(name);
-}
+const ManifestSetting dpiSettings[] = {
+    {L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware", L"true"},
+    {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness", L"PerMonitorV2, System"},
+};
 
-TEST_F(ProgramResourcesTest, ManifestDeclaresTheProgramSystemDpiAware) {
-    const auto manifest = Program().find(RT_MANIFEST, manifestId, neutral);
-    ASSERT_TRUE(manifest);
-    const std::vector<std::string> dpiAwarePath = {
-        FullName(assemblyV1, "assembly"), FullName(assemblyV3, "application"),
-        FullName(assemblyV3, "windowsSettings"), FullName(windowsSettings2005, "dpiAware")};
-    std::vector<std::string> values;
-    for (const ManifestElement& element : ManifestElements(AsText(*manifest))) {
-        if (element.path == dpiAwarePath) {
-            values.push_back(element.text);
-        }
-    }
-    EXPECT_EQ(values, std::vector<std::string>{"true"});
-}
-
-TEST_F(ProgramResourcesTest, SystemReadsTheDpiAwareSettingFromTheManifest) {
+TEST_F(ProgramResourcesTest, SystemReadsTheResolutionSettingsFromTheManifest) {
     const HANDLE context = ProgramActivationContext();
     ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
-    std::wstring value(64, L'\0');
-    SIZE_T written = 0;
-    const BOOL found = QueryActCtxSettingsW(0, context, windowsSettings2005Name, L"dpiAware", value.data(),
-                                            value.size(), &written);
+    for (const ManifestSetting& setting : dpiSettings) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(setting.name)));
+        std::wstring value(64, L'\0');
+        SIZE_T written = 0;
+        const BOOL found = QueryActCtxSettingsW(0, context, setting.space, setting.name, value.data(),
+                                                value.size(), &written);
+        EXPECT_TRUE(found) << "error " << GetLastError();
+        value.resize(found != FALSE && written > 0 ? written - 1 : 0);
+        EXPECT_EQ(value, setting.value);
+    }
     ReleaseActCtx(context);
-    ASSERT_TRUE(found) << "error " << GetLastError();
-    value.resize(written > 0 ? written - 1 : 0);
-    EXPECT_EQ(value, L"true");
 }
 
 // ---- the version resource, as the system's file properties read it

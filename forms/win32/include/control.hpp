@@ -23,8 +23,11 @@ class TControl : public TComponent {
 public:
     using TComponent::TComponent;
 
-    // Creates the native window inside the form, in screen pixels.
-    void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
+    // Creates the native window inside the form, with no place or size yet.
+    void CreateWindowIn(HWND parent, int id);
+    // Gives the native window the font, and its place and size: the described
+    // ones, scaled. It is drawn anew.
+    void LayOut(const LayoutScale& scale, HFONT font);
 
     [[nodiscard]] HWND Handle() const { return handle_; }
     [[nodiscard]] std::optional<int> TabOrder() const { return tabOrder_; }
@@ -35,9 +38,8 @@ public:
 protected:
     [[nodiscard]] virtual ControlWindowStyle WindowStyle() const = 0;
     [[nodiscard]] virtual std::wstring InitialWindowText() const = 0;
-    // The size the native window is made at, in screen pixels: the described
-    // one, scaled.
-    [[nodiscard]] virtual SIZE InitialWindowSize(const LayoutScale& scale, HFONT font) const;
+    // The size of the native window in screen pixels: the described one, scaled.
+    [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const;
     virtual void WindowCreated() {}
 
     void SetWindowTextTo(std::wstring_view text) const;

@@ -2,7 +2,9 @@
 
 // A top-level window built from its stored description: a fixed single
 // border, only the system menu and the close button, the button-face colour,
-// and one font shared by every control.
+// and one font shared by every control. It is laid out for the resolution of
+// the screen it is on, and again, from the description, on each screen of
+// another resolution it is moved to.
 
 #include "control.hpp"
 #include "gdi_font.hpp"
@@ -79,6 +81,10 @@ private:
     void AssignDescribed(const ComponentDescription& description, TComponent& component) const;
     [[nodiscard]] bool CreateFormWindow();
     void CreateControlWindows();
+    [[nodiscard]] GdiFont FontFor(int pixelsPerInch) const;
+    [[nodiscard]] LayoutScale ScaleFor(const GdiFont& font, int pixelsPerInch) const;
+    [[nodiscard]] SIZE WindowSize(const LayoutScale& scale, int framePixelsPerInch) const;
+    void TakeResolution(int pixelsPerInch, POINT topLeft);
     [[nodiscard]] TControl* ControlWithId(int id) const;
     [[nodiscard]] TControl* ControlNamed(std::string_view name) const;
     void RestoreFocus() const;
@@ -109,7 +115,6 @@ private:
     DesignMetrics design_;
     std::string activeControlName_;
     GdiFont font_;
-    LayoutScale scale_;
 
     static constexpr std::array setters{
         Field<&TForm::left_>("Left"),

@@ -19,7 +19,7 @@ public:
 protected:
     [[nodiscard]] ControlWindowStyle WindowStyle() const override;
     [[nodiscard]] std::wstring InitialWindowText() const override;
-    [[nodiscard]] SIZE InitialWindowSize(const LayoutScale& scale, HFONT font) const override;
+    [[nodiscard]] SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const override;
 
 private:
     void ResizeTo(SIZE size) const;

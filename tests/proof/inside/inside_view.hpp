@@ -3,8 +3,9 @@
 // What the window probe sees from inside the program's process, in a named
 // block of shared memory that the test reads back: the fonts the controls
 // actually draw with, whether Marlett is there for the caption buttons, and
-// the DPI awareness the system gave the program. Plain data of fixed size,
-// the same in both processes.
+// the DPI awareness the system gave the program. Before it looks, the probe
+// can tell the window that its resolution changed, as Windows does. Plain
+// data of fixed size, the same in both processes.
 
 #include <windows.h>
 
@@ -27,8 +28,20 @@ struct InsideControl {
     wchar_t firstMissing;
 };
 
+// What Windows does when a window moves to a screen of another resolution:
+// it asks the window for its size there (WM_GETDPISCALEDSIZE), then tells it
+// the resolution with the rectangle it suggests (WM_DPICHANGED), of the size
+// the window asked for, or of the window's own scaled by the resolutions.
+struct InsideResolutionChange {
+    std::uint32_t pixelsPerInch;  // filled in by the test; 0: no change, only the look
+    RECT suggested;  // filled in by the test: the rectangle scaled by the resolutions
+    std::int32_t askedForSize;  // 1 when the window answered WM_GETDPISCALEDSIZE
+    SIZE askedSize;  // the size it asked for
+};
+
 struct InsideView {
     std::uint64_t form;  // filled in by the test: the main window to look at
+    InsideResolutionChange change;
     std::int32_t looked;  // 1 once the probe has filled in the rest; -1: not the window's thread
     std::uint32_t hookCalls;  // how many times the probe was called for its message
     std::uint32_t probeThread;  // the thread it ran on
@@ -36,7 +49,6 @@ struct InsideView {
     InsideControl controls[InsideMaxControls];
     wchar_t marlettFace[InsideFaceLength];
     std::int32_t marlettHasCloseGlyph;
-    wchar_t dpiAwareSetting[16];  // dpiAware in the process's activation context, as the system reads it
     std::int32_t processAwareness;  // a DPI_AWARENESS
     std::uint32_t systemDpi;  // the resolution the system tells the program
 };

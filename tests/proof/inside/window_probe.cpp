@@ -6,7 +6,6 @@
 #include "inside_view.hpp"
 
 #include <atomic>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,15 +95,29 @@ void lookForMarlett(proof::InsideView& view) {
     DeleteObject(marlett);
 }
 
-// Between two messages the program's thread has activated no context and set
-// no awareness of its own, so these are the process's: the setting the system
-// reads from the manifest when the program starts, and what it made of it.
+// Between two messages the program's thread has set no awareness of its own,
+// so this is the process's: what the system made of the manifest's settings.
 void lookAtDpiAwareness(proof::InsideView& view) {
-    QueryActCtxSettingsW(0, nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
-                         L"dpiAware", view.dpiAwareSetting, std::size(view.dpiAwareSetting),
-                         nullptr);
     view.processAwareness = GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext());
     view.systemDpi = GetDpiForSystem();
+}
+
+// As Windows does when the window moves to a screen of another resolution.
+void changeResolution(HWND form, proof::InsideResolutionChange& change) {
+    const UINT pixelsPerInch = change.pixelsPerInch;
+    RECT suggested = change.suggested;
+    SIZE size{suggested.right - suggested.left, suggested.bottom - suggested.top};
+    change.askedForSize =
+        SendMessageW(form, WM_GETDPISCALEDSIZE, pixelsPerInch, reinterpret_cast<LPARAM>(&size)) != FALSE
+            ? 1
+            : 0;
+    if (change.askedForSize == 1) {
+        change.askedSize = size;
+        suggested.right = suggested.left + size.cx;
+        suggested.bottom = suggested.top + size.cy;
+    }
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+                 reinterpret_cast<LPARAM>(&suggested));
 }
 
 void lookAtWindow(proof::InsideView& view) {
@@ -113,6 +126,9 @@ void lookAtWindow(proof::InsideView& view) {
     if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
         std::atomic_ref<std::int32_t>(view.looked).store(-1, std::memory_order_release);
         return;
+    }
+    if (view.change.pixelsPerInch != 0) {
+        changeResolution(form, view.change);
     }
     view.controlCount = 0;
     EnumChildWindows(form, lookAtChild, reinterpret_cast<LPARAM>(&view));

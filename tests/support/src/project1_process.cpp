@@ -5,6 +5,7 @@
 #include "test_support/time_limit.hpp"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,11 @@ Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.e
     constexpr auto windowLimit = std::chrono::seconds(20);
     form_ = program_.WaitForWindow(L"TForm1", std::wstring(oracle::Caption.wide).c_str(),
                                          windowLimit);
+    if (form_ == nullptr && program_.HasExited()) {
+        const std::optional<DWORD> code = program_.WaitForExit(std::chrono::seconds(1));
+        throw std::runtime_error("Project1.exe ended before it showed its main window, exit code " +
+                                 (code ? std::to_string(*code) : std::string("unknown")));
+    }
     if (form_ == nullptr) {
         throw std::runtime_error("Project1.exe showed no main window within " +
                                  std::to_string(TimeLimit(windowLimit).count()) + " ms");
