@@ -1,5 +1,7 @@
 #include "launch.hpp"
 
+#include "painting.hpp"
+
 #include <psapi.h>
 
 #include <chrono>
@@ -17,24 +19,6 @@ constexpr auto busyPolling = 0ms;
 
 std::string narrow(const std::wstring& text) {
     return {text.begin(), text.end()};
-}
-
-BOOL CALLBACK findWaitingForPaint(HWND child, LPARAM found) {
-    if (GetUpdateRect(child, nullptr, FALSE) == FALSE) {
-        return TRUE;
-    }
-    *reinterpret_cast<bool*>(found) = true;
-    return FALSE;
-}
-
-// Whether some part of the window, or of a control in it, is still to be
-// painted. Asking sends the program no message.
-bool waitsForPaint(HWND window) {
-    bool found = GetUpdateRect(window, nullptr, FALSE) != FALSE;
-    if (!found) {
-        EnumChildWindows(window, findWaitingForPaint, reinterpret_cast<LPARAM>(&found));
-    }
-    return found;
 }
 
 }  // namespace
@@ -58,7 +42,7 @@ LaunchedProgram::LaunchedProgram(const std::wstring& program) : program_(program
     // count as idle.
     const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(startTimeout);
     const auto timeoutMilliseconds = static_cast<DWORD>(timeout.count());
-    while (waitsForPaint(window_)) {
+    while (WaitsForPaint(window_)) {
         if (program_.HasExited() || sinceStart_.Milliseconds() > static_cast<double>(timeout.count())) {
             throw std::runtime_error(narrow(program) + " did not paint its window in time");
         }

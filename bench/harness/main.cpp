@@ -6,7 +6,9 @@
 //                                                first visible window) and
 //                                                memory of each program
 //                                                against the floor
-//   bench_harness clicks PROGRAM BARE [CLICKS]   latency of Calculate
+//   bench_harness clicks PROGRAM BARE [PAIRS]    latency of Calculate, clicked in
+//                                                pairs with the same click on
+//                                                the floor
 #include "calculator_window.hpp"
 #include "launch.hpp"
 #include "statistics.hpp"
@@ -18,11 +20,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -43,14 +43,6 @@ struct StartupSamples {
 
 std::string fileName(const std::wstring& program) {
     return std::filesystem::path(program).filename().string();
-}
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        text += part;
-    }
-    return text;
 }
 
 void printRow(const std::string& figure, const std::string& measured,
@@ -131,16 +123,16 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
         const std::vector<double>& floorTimes = floor.*moment.times;
         const std::string floorTime = startupTime(floorTimes);
         const std::string figure = moment.name;
-        printRow(joined({figure, ", ", fileName(floor.program), " (the floor), median of ", count}),
+        printRow(figure + ", " + fileName(floor.program) + " (the floor), median of " + count,
                  floorTime, floorTime);
         for (std::size_t i = 1; i < samples.size(); ++i) {
             const StartupSamples& program = samples[i];
             const std::vector<double>& times = program.*moment.times;
             const std::string name = fileName(program.program);
-            printRow(joined({figure, ", ", name, ", median of ", count}), startupTime(times), floorTime);
+            printRow(figure + ", " + name + ", median of " + count, startupTime(times), floorTime);
             const double ratio = Median(times) / Median(floorTimes);
-            const std::string ratioFigure =
-                joined({figure, ", ", name, " to the floor, ratio of the medians (", count, " shuffled pairs)"});
+            const std::string ratioFigure = figure + ", " + name + " to the floor, ratio of the medians (" +
+                                            count + " shuffled pairs)";
             if (i == 1) {
                 printRatioRow(ratioFigure, ratio, startupRatioGoal);
             } else {
@@ -159,58 +151,120 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
     return 0;
 }
 
-struct ClickFloor {
-    std::string median;
-    std::string percentile;
-    double medianMilliseconds = 0;
+// One window's clicks, in the order they were taken.
+struct ClickSeries {
+    std::vector<double> painted;
+    int paintedLater = 0;
+
+    void add(const ClickTimes& times) {
+        painted.push_back(times.painted);
+        paintedLater += times.paintedLater ? 1 : 0;
+    }
 };
 
-// With a floor, also the ratio of the medians, against the goal when there is one.
-ClickFloor printClickRows(const std::string& figure, const std::vector<double>& times,
-                          const ClickFloor& floor = {}, double goal = 0) {
-    ClickFloor measured{formatted("%.3f ms", Median(times)),
-                        formatted("%.3f ms", Percentile(times, 99)), Median(times)};
-    printRow(figure + ", median of " + std::to_string(times.size()), measured.median,
-             floor.median.empty() ? measured.median : floor.median);
-    printRow(figure + ", 99th percentile", measured.percentile,
-             floor.percentile.empty() ? measured.percentile : floor.percentile);
-    if (floor.medianMilliseconds > 0) {
-        const double ratio = measured.medianMilliseconds / floor.medianMilliseconds;
-        const std::string ratioFigure = figure + " to the floor, ratio of the medians";
-        if (goal > 0) {
-            printRatioRow(ratioFigure, ratio, goal);
+struct PairedClicks {
+    ClickSeries floor;
+    ClickSeries program;
+};
+
+// Pair after pair, one click on each window, which of the two goes first
+// drawn at random: a spell of other work on the machine then slows the
+// program's clicks and the floor's alike.
+PairedClicks timePairedClicks(const support::MainFormControls& floor, const support::MainFormControls& program,
+                              bool namesLevel, int pairs, std::mt19937& shuffler) {
+    PairedClicks clicks;
+    std::bernoulli_distribution floorFirst;
+    for (int pair = 0; pair < pairs; ++pair) {
+        if (floorFirst(shuffler)) {
+            clicks.floor.add(TimeCalculateClick(floor, false));
+            clicks.program.add(TimeCalculateClick(program, namesLevel));
         } else {
-            printRow(ratioFigure, formatted("%.3f", ratio), "1");
+            clicks.program.add(TimeCalculateClick(program, namesLevel));
+            clicks.floor.add(TimeCalculateClick(floor, false));
         }
     }
-    return measured;
+    return clicks;
 }
 
-int measureClicks(const std::wstring& program, const std::wstring& bare, int clicks) {
-    ClickFloor floor;
-    {
-        // The least the same steps cost: the bare window's buttons do nothing.
-        const LaunchedProgram bareWindow(bare);
-        const support::MainFormControls window = support::FindControls(bareWindow.Window());
-        floor = printClickRows("Same clicks on " + fileName(bare) + " (the floor), no handlers",
-                               TimeCalculateClicks(window, L"12", false, clicks));
+std::vector<double> pairRatios(const std::vector<double>& program, const std::vector<double>& floor) {
+    std::vector<double> ratios(program.size());
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        ratios[i] = program[i] / floor[i];
     }
+    return ratios;
+}
+
+std::string milliseconds(double value) {
+    return formatted("%.3f ms", value);
+}
+
+// The figures of one kind of click against its floor, clicked in the same
+// pairs, with the goal when there is one.
+void printClickRows(const std::string& figure, const std::string& floorName,
+                    const PairedClicks& clicks, double goal) {
+    const std::string pairs = std::to_string(clicks.program.painted.size());
+    const std::string floorFigure =
+        figure + ", the same clicks on " + floorName + " (the floor, no handlers)";
+    const std::vector<double>& floor = clicks.floor.painted;
+    const std::vector<double>& program = clicks.program.painted;
+    const std::string floorMedian = milliseconds(Median(floor));
+    const std::string floorPercentile = milliseconds(Percentile(floor, 99));
+    printRow(floorFigure + ", median of " + pairs, floorMedian, floorMedian);
+    printRow(floorFigure + ", 99th percentile", floorPercentile, floorPercentile);
+    printRow(figure + ", median of " + pairs, milliseconds(Median(program)), floorMedian);
+    printRow(figure + ", 99th percentile", milliseconds(Percentile(program, 99)), floorPercentile);
+    printRow(figure + ", clicks whose result was painted after the click was answered",
+             std::to_string(clicks.program.paintedLater) + " of " + pairs,
+             std::to_string(clicks.floor.paintedLater) + " of " + pairs);
+    const double ratio = Median(program) / Median(floor);
+    const double pairRatio = Median(pairRatios(program, floor));
+    const std::string ratioFigure = figure + " to the floor, ";
+    const std::string ofMedians = "ratio of the medians (" + pairs + " shuffled pairs)";
+    const std::string ofPairs = "median of the " + pairs + " pairs' ratios";
+    if (goal > 0) {
+        printRatioRow(ratioFigure + ofMedians, ratio, goal);
+        printRatioRow(ratioFigure + ofPairs, pairRatio, goal);
+    } else {
+        printRow(ratioFigure + ofMedians, formatted("%.3f", ratio), "1");
+        printRow(ratioFigure + ofPairs, formatted("%.3f", pairRatio), "1");
+    }
+}
+
+// Both programs run at once, side by side, so that neither window covers the other.
+void placeBeside(HWND moved, HWND fixed) {
+    RECT beside{};
+    GetWindowRect(fixed, &beside);
+    SetWindowPos(moved, nullptr, beside.right + 16, beside.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int measureClicks(const std::wstring& program, const std::wstring& bare, int pairs) {
+    // The least the same steps cost: the bare window's buttons do nothing.
+    const LaunchedProgram bareWindow(bare);
     const LaunchedProgram running(program);
+    placeBeside(bareWindow.Window(), running.Window());
+    const support::MainFormControls floor = support::FindControls(bareWindow.Window());
     const support::MainFormControls window = support::FindControls(running.Window());
-    printClickRows("Calculate, \"12\"", TimeCalculateClicks(window, L"12", true, clicks), floor,
-                   clickRatioGoal);
+    std::mt19937 shuffler(20261217);
+    const std::string floorName = fileName(bare);
+
+    TypeInto(floor, L"12");
+    TypeInto(window, L"12");
+    printClickRows("Calculate, \"12\"", floorName,
+                   timePairedClicks(floor, window, true, pairs, shuffler), clickRatioGoal);
     // The longest text Wine's edit control handles in reasonable time; it
-    // names no level, so the label stays empty and the click ends with the
-    // handler.
+    // names no level, so the label stays empty.
     const std::wstring longText(65'537, L'7');
-    printClickRows("Calculate, 65,537 characters",
-                   TimeCalculateClicks(window, longText, false, clicks), floor);
+    TypeInto(floor, longText);
+    TypeInto(window, longText);
+    printClickRows("Calculate, 65,537 characters", floorName,
+                   timePairedClicks(floor, window, false, pairs, shuffler), 0);
     return 0;
 }
 
 int usage() {
     std::fputs("usage: bench_harness startup RUNS FLOOR PROGRAM...\n"
-               "       bench_harness clicks PROGRAM BARE [CLICKS]\n",
+               "       bench_harness clicks PROGRAM BARE [PAIRS]\n",
                stderr);
     return 2;
 }
@@ -220,8 +274,8 @@ int run(const std::vector<std::wstring>& arguments) {
         return measureStartup(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
     }
     if (arguments.size() >= 3 && arguments[0] == L"clicks") {
-        const int clicks = arguments.size() > 3 ? std::stoi(arguments[3]) : 1000;
-        return measureClicks(arguments[1], arguments[2], clicks);
+        const int pairs = arguments.size() > 3 ? std::stoi(arguments[3]) : 1000;
+        return measureClicks(arguments[1], arguments[2], pairs);
     }
     return usage();
 }

@@ -21,17 +21,30 @@ std::wstring displayedText(std::string_view caption) {
 
 constexpr UINT measureFlags = DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
 
+// A memory DC like the screen's, made on first use and kept for the
+// program's life: measuring in it needs nothing of the window system, where
+// taking a screen DC and giving it back cost about 65 us a caption under
+// Wine. Not a function's static: its guard would bring the C++ library's
+// thread-safe initialisation, and its semaphores, into the program.
+HDC keptMeasuringDc = nullptr;
+
+HDC measuringDc() {
+    if (keptMeasuringDc == nullptr) {
+        keptMeasuringDc = CreateCompatibleDC(nullptr);
+    }
+    return keptMeasuringDc;
+}
+
 SIZE textSize(std::wstring text, HFONT font) {
     // An empty caption keeps the height of one line, as a blank would have.
     if (text.empty()) {
         text = L" ";
     }
     RECT bounds{};
-    HDC dc = GetDC(nullptr);
+    HDC dc = measuringDc();
     const HGDIOBJ previousFont = SelectObject(dc, font);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, measureFlags);
     SelectObject(dc, previousFont);
-    ReleaseDC(nullptr, dc);
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
@@ -65,7 +78,8 @@ SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
 }
 
 // Nothing is drawn here: the text set next draws the whole label, and the
-// form draws again only what the label no longer covers.
+// form draws again only what the label no longer covers. Nor is the form made
+// to erase now what it had left to erase (SWP_DEFERERASE): its own paint does.
 void TLabel::ResizeTo(SIZE size) const {
     HWND window = Handle();
     RECT old{};
@@ -74,7 +88,7 @@ void TLabel::ResizeTo(SIZE size) const {
         return;
     }
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_DEFERERASE);
     if (size.cx < old.right - old.left || size.cy < old.bottom - old.top) {
         HWND form = GetParent(window);
         MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&old), 2);
