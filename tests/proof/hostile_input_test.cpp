@@ -35,9 +35,10 @@ struct HostileText {
 };
 
 // 65,537 characters: past 16 bits, and as long as Wine's edit control, which
-// takes quadratic time, sets and draws in some seconds.
+// takes quadratic time, sets and draws in some seconds (minutes, emulated).
+const HostileText longText = {"65,537 sevens", std::wstring(65537, L'7'), true};
+
 const HostileText setTexts[] = {
-    {"65,537 sevens", std::wstring(65537, L'7'), true},
     {"a level and an emoji", L"7\U0001F600", true},
     {"an emoji alone", L"\U0001F600", true},
     {"CJK ideographs", L"七級", true},
@@ -62,6 +63,16 @@ const std::wstring typedTexts[] = {
 };
 
 class HostileInput : public testing::Test {
+public:
+    // Some values on show, which a hostile text must leave there: not those
+    // of the 7 and 12 that the hostile texts resemble. Pressing Calculate
+    // leaves the focus on it.
+    static void ShowLevel5(const MainFormControls& window) {
+        SetTextOf(window.edit, L"5");
+        SendClick(window.calculate);
+        ASSERT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(5)));
+    }
+
 protected:
     // One program for the suite: starting it costs more than the cases.
     static void SetUpTestSuite() {
@@ -72,15 +83,6 @@ protected:
 
     void SetUp() override { ASSERT_NE(program_, nullptr); }
 
-    // Some values on show, which a hostile text must leave there: not those
-    // of the 7 and 12 that the hostile texts resemble. Pressing Calculate
-    // leaves the focus on it.
-    static void showLevel5() {
-        SetTextOf(window_.edit, L"5");
-        SendClick(window_.calculate);
-        ASSERT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
-    }
-
     static std::unique_ptr<Project1Process> program_;
     static MainFormControls window_;
 };
@@ -88,19 +90,32 @@ protected:
 std::unique_ptr<Project1Process> HostileInput::program_;
 MainFormControls HostileInput::window_{};
 
+void expectSetTextChangesNothingShown(const HostileText& hostile, const MainFormControls& window) {
+    SCOPED_TRACE(hostile.what);
+    HostileInput::ShowLevel5(window);
+    SetTextOf(window.edit, hostile.text);
+    ASSERT_TRUE(Answers(window.form, longTextLimit)) << "no answer after the text was set";
+    if (hostile.editKeepsIt) {
+        EXPECT_EQ(TextOf(window.edit), hostile.text);
+    }
+    SendClick(window.calculate);
+    EXPECT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(5)));
+    EXPECT_TRUE(Answers(window.form));
+}
+
 TEST_F(HostileInput, SetTextsChangeNothingShown) {
     for (const HostileText& hostile : setTexts) {
-        SCOPED_TRACE(hostile.what);
-        showLevel5();
-        SetTextOf(window_.edit, hostile.text);
-        ASSERT_TRUE(Answers(window_.form, longTextLimit)) << "no answer after the text was set";
-        if (hostile.editKeepsIt) {
-            EXPECT_EQ(TextOf(window_.edit), hostile.text);
+        expectSetTextChangesNothingShown(hostile, window_);
+        if (HasFatalFailure()) {
+            return;
         }
-        SendClick(window_.calculate);
-        EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
-        EXPECT_TRUE(Answers(window_.form));
     }
+}
+
+// Its own case, as the 1251 pass leaves it out: digits only, which every
+// code page converts one for one, so its length is the same in any.
+TEST_F(HostileInput, ATextLongerThan16BitsCountChangesNothingShown) {
+    expectSetTextChangesNothingShown(longText, window_);
 }
 
 HWND focusIn(HWND window) {
@@ -137,13 +152,13 @@ TEST_F(HostileInput, TypedTextsChangeNothingShown) {
     ASSERT_TRUE(BringToFront(window_.form));
     for (const std::wstring& typed : typedTexts) {
         SCOPED_TRACE(testing::PrintToString(typed));
-        showLevel5();
+        ShowLevel5(window_);
         pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainFormControls::edit);
         typeAndCalculate(window_, typed);
         EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
     // The same way with a level does change what is shown.
-    showLevel5();
+    ShowLevel5(window_);
     pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainFormControls::edit);
     typeAndCalculate(window_, L"12");
     EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(12)));
