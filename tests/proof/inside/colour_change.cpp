@@ -2,6 +2,7 @@
 // (see colour_change.hpp).
 
 #include "colour_change.hpp"
+#include "shared_with_the_test.hpp"
 
 #include <atomic>
 
@@ -22,21 +23,6 @@ void changeColours(proof::ColourChange& change) {
     std::atomic_ref<std::int32_t>(change.changed).store(1, std::memory_order_release);
 }
 
-void changeAsTheSharedMemorySays() {
-    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE,
-                                      proof::ColourChangeName(GetCurrentProcessId()).c_str());
-    if (mapping == nullptr) {
-        return;
-    }
-    void* const shared = MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
-                                       sizeof(proof::ColourChange));
-    if (shared != nullptr) {
-        changeColours(*static_cast<proof::ColourChange*>(shared));
-        UnmapViewOfFile(shared);
-    }
-    CloseHandle(mapping);
-}
-
 UINT changeMessage() {
     static const UINT message = RegisterWindowMessageW(proof::colourChangeMessage);
     return message;
@@ -48,7 +34,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK ChangeSystemColoursHook(int co
                                                                           LPARAM message) {
     const auto* const sent = reinterpret_cast<const CWPSTRUCT*>(message);
     if (code == HC_ACTION && sent->message == changeMessage()) {
-        changeAsTheSharedMemorySays();
+        proof::WithSharedFromTheTest<proof::ColourChange>(
+            proof::ColourChangeName(GetCurrentProcessId()), changeColours);
     }
     return CallNextHookEx(nullptr, code, sender, message);
 }

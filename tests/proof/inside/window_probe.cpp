@@ -4,6 +4,7 @@
 // belong to the program's process and mean nothing in another one.
 
 #include "inside_view.hpp"
+#include "shared_with_the_test.hpp"
 
 #include <atomic>
 #include <string>
@@ -139,20 +140,11 @@ void lookAtWindow(proof::InsideView& view) {
 
 // Into the test's shared memory, if it is still there.
 void lookIntoTheSharedView() {
-    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE,
-                                      proof::InsideViewName(GetCurrentProcessId()).c_str());
-    if (mapping == nullptr) {
-        return;
-    }
-    void* const shared = MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
-                                       sizeof(proof::InsideView));
-    if (shared != nullptr) {
-        auto& view = *static_cast<proof::InsideView*>(shared);
-        std::atomic_ref<std::uint32_t>(view.hookCalls).fetch_add(1);
-        lookAtWindow(view);
-        UnmapViewOfFile(shared);
-    }
-    CloseHandle(mapping);
+    proof::WithSharedFromTheTest<proof::InsideView>(
+        proof::InsideViewName(GetCurrentProcessId()), [](proof::InsideView& view) {
+            std::atomic_ref<std::uint32_t>(view.hookCalls).fetch_add(1);
+            lookAtWindow(view);
+        });
 }
 
 UINT probeMessage() {
