@@ -20,9 +20,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -102,6 +104,14 @@ std::string startupTime(const std::vector<double>& milliseconds) {
            formatted(" (fastest %.1f ms)", *std::ranges::min_element(milliseconds));
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 // The two moments of a start: the window ready for a person (painted, the
 // program waiting for input), and its first visible window. Each program's
 // median and fastest, and the ratio of its median to the floor's.
@@ -123,16 +133,16 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
         const std::vector<double>& floorTimes = floor.*moment.times;
         const std::string floorTime = startupTime(floorTimes);
         const std::string figure = moment.name;
-        printRow(figure + ", " + fileName(floor.program) + " (the floor), median of " + count,
+        printRow(joined({figure, ", ", fileName(floor.program), " (the floor), median of ", count}),
                  floorTime, floorTime);
         for (std::size_t i = 1; i < samples.size(); ++i) {
             const StartupSamples& program = samples[i];
             const std::vector<double>& times = program.*moment.times;
             const std::string name = fileName(program.program);
-            printRow(figure + ", " + name + ", median of " + count, startupTime(times), floorTime);
+            printRow(joined({figure, ", ", name, ", median of ", count}), startupTime(times), floorTime);
             const double ratio = Median(times) / Median(floorTimes);
-            const std::string ratioFigure = figure + ", " + name + " to the floor, ratio of the medians (" +
-                                            count + " shuffled pairs)";
+            const std::string ratioFigure =
+                joined({figure, ", ", name, " to the floor, ratio of the medians (", count, " shuffled pairs)"});
             if (i == 1) {
                 printRatioRow(ratioFigure, ratio, startupRatioGoal);
             } else {
