@@ -77,13 +77,14 @@ InsideView InsideLook::LookAfter(const InsideResolutionChange& change) {
     Shared() = InsideView{};
     Shared().form = reinterpret_cast<std::uintptr_t>(form_);
     Shared().change = change;
+    Shared().look = ++looks_;
     using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)>;
     Hook hook(SetWindowsHookExW(WH_GETMESSAGE, hook_, probe_.get(), threadId_),
               UnhookWindowsHookEx);
     if (hook == nullptr) {
         throw std::runtime_error(lastError("cannot hook the window's thread"));
     }
-    PostMessageW(form_, message_, 0, 0);
+    PostMessageW(form_, message_, looks_, 0);
     const std::string awaited = "the window probe's findings from thread " +
                                 std::to_string(threadId_) + " of Project1.exe (process " +
                                 std::to_string(processId_) + "), hooked there";
@@ -107,7 +108,7 @@ std::uint32_t InsideLook::HookCalls() const {
 }
 
 void InsideLook::PostTheProbesMessage() const {
-    PostMessageW(form_, message_, 0, 0);
+    PostMessageW(form_, message_, looks_, 0);
     // The first answer may come before the thread takes its posted messages;
     // the second comes after it has taken the one posted before.
     SendWithin(form_, WM_NULL, 0, 0);

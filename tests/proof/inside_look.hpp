@@ -35,8 +35,8 @@ public:
     // How many times the probe has been called for its message so far.
     [[nodiscard]] std::uint32_t HookCalls() const;
 
-    // Posts the probe's message and returns once the window's thread has
-    // taken it, so a hook still there would have been called by then.
+    // Posts the last look's message again, so that a hook still there would
+    // be called for it.
     void PostTheProbesMessage() const;
 
 private:
@@ -51,6 +51,7 @@ private:
     DWORD threadId_;
     DWORD processId_;
     UINT message_;
+    std::uint32_t looks_ = 0;
     Handle mapping_;
     View view_;
     Module probe_;

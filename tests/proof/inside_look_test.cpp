@@ -43,10 +43,10 @@ TEST(InsideLook, RunsOnTheWindowsThreadAndLeavesNoThreadOrHookBehind) {
         EXPECT_EQ(view.probeThread, windowsThread);
         EXPECT_EQ(look.HookCalls(), 1U);
         look.PostTheProbesMessage();
-        // The window's thread takes sent messages before posted ones in the
-        // same wait, so once two sends have been answered the message posted
-        // before them has been taken too: only then does the count show
-        // whether a hook saw it, and it cannot reach the next look's hook.
+        // Sent messages overtake posted ones, so the thread may take the
+        // message only after the sends below are answered: a hook left there
+        // shows in the count once the thread has caught up, and the next
+        // look's hook leaves a message of this look alone.
         ASSERT_TRUE(support::Answers(program.Form()));
         ASSERT_TRUE(support::Answers(program.Form()));
         EXPECT_EQ(look.HookCalls(), 1U) << "a hook of the probe is still on the window's thread";

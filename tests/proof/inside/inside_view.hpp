@@ -42,6 +42,10 @@ struct InsideResolutionChange {
 struct InsideView {
     std::uint64_t form;  // filled in by the test: the main window to look at
     InsideResolutionChange change;
+    // Filled in by the test: the number the probe's message of this look
+    // carries. A message of an earlier look that the window's thread takes
+    // late, after sent messages, is left alone.
+    std::uint32_t look;
     std::int32_t looked;  // 1 once the probe has filled in the rest; -1: not the window's thread
     std::uint32_t hookCalls;  // how many times the probe was called for its message
     std::uint32_t probeThread;  // the thread it ran on

@@ -139,9 +139,12 @@ void lookAtWindow(proof::InsideView& view) {
 }
 
 // Into the test's shared memory, if it is still there.
-void lookIntoTheSharedView() {
+void lookIntoTheSharedView(WPARAM look) {
     proof::WithSharedFromTheTest<proof::InsideView>(
-        proof::InsideViewName(GetCurrentProcessId()), [](proof::InsideView& view) {
+        proof::InsideViewName(GetCurrentProcessId()), [look](proof::InsideView& view) {
+            if (view.look != look) {
+                return;
+            }
             std::atomic_ref<std::uint32_t>(view.hookCalls).fetch_add(1);
             lookAtWindow(view);
         });
@@ -160,7 +163,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK LookAtWindowHook(int code, WPA
     if (code == HC_ACTION && removal == PM_REMOVE && taken->message == probeMessage()) {
         // The program itself never sees the message.
         taken->message = WM_NULL;
-        lookIntoTheSharedView();
+        lookIntoTheSharedView(taken->wParam);
     }
     return CallNextHookEx(nullptr, code, removal, message);
 }
