@@ -1,7 +1,9 @@
 #pragma once
 
 // What a window shows, read through the Win32 API as any other program
-// (a screen reader, say) would read it.
+// (a screen reader, say) would read it. The windows are the form the test
+// made on its own thread, so a message sent to them is a direct call that
+// waits on no other thread, and needs no time limit.
 
 #include <windows.h>
 

@@ -1,7 +1,9 @@
 // Loaded into the running program by the proof tests as a hook on the
 // window's own thread, so that what the user sees is measured where it is
 // drawn, by the thread that draws it: GDI objects such as a control's font
-// belong to the program's process and mean nothing in another one.
+// belong to the program's process and mean nothing in another one. Its
+// messages go to windows of that same thread: direct calls, which wait on
+// no other thread.
 
 #include "inside_view.hpp"
 #include "shared_with_the_test.hpp"
