@@ -11,6 +11,10 @@
 //   BARE_WITH_CXX_RUNTIME  the texts held in the C++ library's strings, with
 //                          its start and exceptions linked in
 //   BARE_WITH_DESCRIPTION  the main form's stored description read and checked
+//   BARE_WITH_ANSWER       Calculate and Clear answered as the least program
+//                          that shows the values can: the level found in the
+//                          edit's text, the values label sized to the values
+//                          and given them; Clear empties it (for the clicks)
 #include "oracle/main_form.hpp"
 
 #include <windows.h>
@@ -25,6 +29,10 @@
 #if defined(BARE_WITH_CXX_RUNTIME)
 #include <string>
 #include <vector>
+#endif
+#if defined(BARE_WITH_ANSWER)
+#include <string>
+#include <string_view>
 #endif
 #if defined(BARE_WITH_DESCRIPTION)
 #include "Unit1.hpp"
@@ -95,7 +103,65 @@ const wchar_t* textOf(std::size_t index) {
 #endif
 }
 
+#if defined(BARE_WITH_ANSWER)
+std::array<HWND, controls.size()> children{};
+
+HWND childNamed(std::string_view name) {
+    return children[static_cast<std::size_t>(oracle::ControlNamed(name) - oracle::Controls.data())];
+}
+
+// The label takes the size of its text, then the text, as the program's does;
+// an empty text keeps the height of one line.
+void showInValues(const std::wstring& text) {
+    static HDC measuring = CreateCompatibleDC(nullptr);
+    HWND label = childNamed("Label1");
+    const std::wstring measured = text.empty() ? L" " : text;
+    RECT bounds{};
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(measuring, font);
+    DrawTextW(measuring, measured.c_str(), static_cast<int>(measured.size()), &bounds,
+              DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(measuring, previous);
+    SetWindowPos(label, nullptr, 0, 0, bounds.right, bounds.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_DEFERERASE);
+    SetWindowTextW(label, text.c_str());
+}
+
+// The values of the level the edit's whole text names, one a line, or
+// nothing when it names none.
+void answerCalculate() {
+    HWND edit = childNamed("Edit1");
+    std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    const int length = GetWindowTextW(edit, typed.data(), static_cast<int>(typed.size()));
+    typed.resize(static_cast<std::size_t>(length));
+    for (const oracle::Level& level : oracle::Levels) {
+        if (std::ranges::equal(typed, level.key)) {
+            std::wstring values;
+            for (std::string_view value : level.values) {
+                values.append(values.empty() ? L"" : L"\r\n").append(value.begin(), value.end());
+            }
+            showInValues(values);
+            return;
+        }
+    }
+}
+
+void answerClick(HWND button) {
+    if (button == childNamed("Button1")) {
+        answerCalculate();
+    } else if (button == childNamed("Button2")) {
+        showInValues(L"");
+    }
+}
+#endif
+
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+#if defined(BARE_WITH_ANSWER)
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        answerClick(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
+#endif
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -146,6 +212,9 @@ void createControls(HWND window, HINSTANCE instance) {
                                      control.left, control.top, control.width, control.height,
                                      window, nullptr, instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+#if defined(BARE_WITH_ANSWER)
+        children[i] = child;
+#endif
 #if defined(BARE_WITH_COMCTL32)
         if (control.style == editStyle) {
             SetWindowSubclass(child, selectAllOnFocus, 0, 0);

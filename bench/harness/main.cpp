@@ -180,17 +180,21 @@ struct PairedClicks {
 // Pair after pair, one click on each window, which of the two goes first
 // drawn at random: a spell of other work on the machine then slows the
 // program's clicks and the floor's alike.
-PairedClicks timePairedClicks(const support::MainFormControls& floor, const support::MainFormControls& program,
-                              bool namesLevel, int pairs, std::mt19937& shuffler) {
+// A floor that answers shows the values as the program does; one that does
+// not leaves its label empty.
+PairedClicks timePairedClicks(const support::MainFormControls& floor, bool floorAnswers,
+                              const support::MainFormControls& program, bool namesLevel, int pairs,
+                              std::mt19937& shuffler) {
     PairedClicks clicks;
     std::bernoulli_distribution floorFirst;
+    const bool floorNamesLevel = floorAnswers && namesLevel;
     for (int pair = 0; pair < pairs; ++pair) {
         if (floorFirst(shuffler)) {
-            clicks.floor.add(TimeCalculateClick(floor, false));
+            clicks.floor.add(TimeCalculateClick(floor, floorNamesLevel));
             clicks.program.add(TimeCalculateClick(program, namesLevel));
         } else {
             clicks.program.add(TimeCalculateClick(program, namesLevel));
-            clicks.floor.add(TimeCalculateClick(floor, false));
+            clicks.floor.add(TimeCalculateClick(floor, floorNamesLevel));
         }
     }
     return clicks;
@@ -213,8 +217,7 @@ std::string milliseconds(double value) {
 void printClickRows(const std::string& figure, const std::string& floorName,
                     const PairedClicks& clicks, double goal) {
     const std::string pairs = std::to_string(clicks.program.painted.size());
-    const std::string floorFigure =
-        figure + ", the same clicks on " + floorName + " (the floor, no handlers)";
+    const std::string floorFigure = figure + ", the same clicks on " + floorName;
     const std::vector<double>& floor = clicks.floor.painted;
     const std::vector<double>& program = clicks.program.painted;
     const std::string floorMedian = milliseconds(Median(floor));
@@ -248,33 +251,48 @@ void placeBeside(HWND moved, HWND fixed) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int measureClicks(const std::wstring& program, const std::wstring& bare, int pairs) {
-    // The least the same steps cost: the bare window's buttons do nothing.
-    const LaunchedProgram bareWindow(bare);
+// The floors' clicks: the bare window's buttons do nothing, the least the
+// same steps cost; the answering floor's do what any program that shows the
+// values must.
+struct ClickFloor {
+    std::wstring program;
+    bool answers;
+
+    [[nodiscard]] std::string Name() const {
+        return fileName(program) + (answers ? " (the floor that answers: the values label sized and given the values)"
+                                            : " (the floor, no handlers)");
+    }
+};
+
+int measureClicks(const std::wstring& program, const ClickFloor& floorProgram, int pairs) {
+    const LaunchedProgram floorWindow(floorProgram.program);
     const LaunchedProgram running(program);
-    placeBeside(bareWindow.Window(), running.Window());
-    const support::MainFormControls floor = support::FindControls(bareWindow.Window());
+    placeBeside(floorWindow.Window(), running.Window());
+    const support::MainFormControls floor = support::FindControls(floorWindow.Window());
     const support::MainFormControls window = support::FindControls(running.Window());
     std::mt19937 shuffler(20261217);
-    const std::string floorName = fileName(bare);
+    const std::string floorName = floorProgram.Name();
+    // The goal is set against the floor with no handlers.
+    const double goal = floorProgram.answers ? 0 : clickRatioGoal;
 
     TypeInto(floor, L"12");
     TypeInto(window, L"12");
     printClickRows("Calculate, \"12\"", floorName,
-                   timePairedClicks(floor, window, true, pairs, shuffler), clickRatioGoal);
+                   timePairedClicks(floor, floorProgram.answers, window, true, pairs, shuffler), goal);
     // The longest text Wine's edit control handles in reasonable time; it
     // names no level, so the label stays empty.
     const std::wstring longText(65'537, L'7');
     TypeInto(floor, longText);
     TypeInto(window, longText);
     printClickRows("Calculate, 65,537 characters", floorName,
-                   timePairedClicks(floor, window, false, pairs, shuffler), 0);
+                   timePairedClicks(floor, floorProgram.answers, window, false, pairs, shuffler), 0);
     return 0;
 }
 
 int usage() {
     std::fputs("usage: bench_harness startup RUNS FLOOR PROGRAM...\n"
-               "       bench_harness clicks PROGRAM BARE [PAIRS]\n",
+               "       bench_harness clicks PROGRAM FLOOR [PAIRS [answers]]\n"
+               "         answers: FLOOR shows the values in its label as the program does\n",
                stderr);
     return 2;
 }
@@ -285,7 +303,11 @@ int run(const std::vector<std::wstring>& arguments) {
     }
     if (arguments.size() >= 3 && arguments[0] == L"clicks") {
         const int pairs = arguments.size() > 3 ? std::stoi(arguments[3]) : 1000;
-        return measureClicks(arguments[1], arguments[2], pairs);
+        const bool answers = arguments.size() > 4 && arguments[4] == L"answers";
+        if (arguments.size() > 5 || (arguments.size() == 5 && !answers)) {
+            return usage();
+        }
+        return measureClicks(arguments[1], {arguments[2], answers}, pairs);
     }
     return usage();
 }
