@@ -19,6 +19,7 @@
 #   close_wine_sessions_in FOLDER    every session of the prefixes in FOLDER
 #   use_wine_session PREFIX    WINEPREFIX, and DISPLAY when PREFIX's session is open
 _wine_lib_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$_wine_lib_root/scripts/lib/display.sh"
 WINE_RUN="$_wine_lib_root/cmake/wine-run"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installers when a prefix is first made.
@@ -88,24 +89,14 @@ use_wine_session() {
 }
 
 open_wine_session() {
-    local prefix="$1" mode="${2:-}" screen fifo number
+    local prefix="$1" mode="${2:-}" screen
     if screen="$(_wine_session_screen "$prefix")"; then
         use_wine_session "$prefix"
         return 0
     fi
     wine_prefix_ready "$prefix"
-    fifo="$(mktemp -u)"
-    mkfifo "$fifo"
-    # Away from the caller's pipes, which a test runner waits on.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
-    local pid=$!
-    if ! read -r -t 60 number <"$fifo"; then
-        rm -f "$fifo"
-        echo "error: the virtual screen for $prefix did not start within 60 s" >&2
-        return 1
-    fi
-    rm -f "$fifo"
-    echo ":$number $pid" >"$prefix.screen"
+    launch_virtual_screen || return 1
+    echo "$LAUNCHED_SCREEN" >"$prefix.screen"
     use_wine_session "$prefix"
     if [[ "$mode" != --screen-only ]]; then
         start_wine "$prefix"
