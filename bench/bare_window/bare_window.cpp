@@ -56,7 +56,7 @@ struct Control {
 };
 
 constexpr Control systemControlOf(const oracle::Control& design) {
-    Control control{L"STATIC", design.text.wide.data(), labelStyle, 0,
+    Control control{L"STATIC", design.text.wide.data(), labelStyle, 0,  // NOLINT(bugprone-suspicious-stringview-data-usage)
                     design.left, design.top, design.width, design.height};
     if (design.className == "TEdit") {
         control.className = L"EDIT";
@@ -117,7 +117,7 @@ void showInValues(const std::wstring& text) {
     HWND label = childNamed("Label1");
     const std::wstring measured = text.empty() ? L" " : text;
     RECT bounds{};
-    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0));
+    auto* const font = reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0));
     const HGDIOBJ previous = SelectObject(measuring, font);
     DrawTextW(measuring, measured.c_str(), static_cast<int>(measured.size()), &bounds,
               DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
@@ -146,10 +146,10 @@ void answerCalculate() {
     }
 }
 
-void answerClick(HWND button) {
-    if (button == childNamed("Button1")) {
+void answerClick(std::string_view button) {
+    if (button == "Button1") {
         answerCalculate();
-    } else if (button == childNamed("Button2")) {
+    } else if (button == "Button2") {
         showInValues(L"");
     }
 }
@@ -158,7 +158,10 @@ void answerClick(HWND button) {
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 #if defined(BARE_WITH_ANSWER)
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        answerClick(reinterpret_cast<HWND>(lParam));
+        const auto* clicked = std::ranges::find(children, reinterpret_cast<HWND>(lParam));
+        if (clicked != children.end()) {
+            answerClick(oracle::Controls[static_cast<std::size_t>(clicked - children.begin())].name);
+        }
         return 0;
     }
 #endif
@@ -205,7 +208,7 @@ void createControls(HWND window, HINSTANCE instance) {
     HFONT font = CreateFontW(oracle::Form1.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH,
-                             oracle::Form1.fontName.wide.data());
+                             oracle::Form1.fontName.wide.data());  // NOLINT(bugprone-suspicious-stringview-data-usage)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
         HWND child = CreateWindowExW(control.exStyle, control.className, textOf(i), control.style,

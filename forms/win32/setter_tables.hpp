@@ -44,7 +44,7 @@ private:
 
     template <const auto& table, class Component>
     static bool SetFrom(Component& component, const Property& property, const TNotifyEvent& handler) {
-        using Entry = typename std::remove_cvref_t<decltype(table)>::value_type;
+        using Entry = std::remove_cvref_t<decltype(table)>::value_type;
         const auto found = std::ranges::find(table, std::string_view(property.name), &Entry::name);
         if (found == table.end()) {
             return false;

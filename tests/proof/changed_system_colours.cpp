@@ -50,7 +50,7 @@ ChangedSystemColours::ChangedSystemColours(const Project1Process& program, Syste
 ChangedSystemColours::~ChangedSystemColours() {
     try {
         (void)change(previous_);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // The program is ended with the test anyway, and its colours with it.
     }
 }

@@ -48,7 +48,7 @@ protected:
     template <class Component>
     void Publish(std::string name, Component*& field) {
         published_.fields.push_back({std::move(name), std::string(Component::ClassName)});
-        factories_.push_back({&CreateInto<Component>, &field});
+        factories_.push_back({&CreateInto<Component>, static_cast<void*>(&field)});
     }
 
     template <class Form>

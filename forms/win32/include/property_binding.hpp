@@ -58,9 +58,9 @@ constexpr auto& MemberAt(Object& object) {
 // The setter that stores the value named so in the field, or in a member of it.
 template <auto field, auto... inner>
 constexpr auto Field(const char* name) {
-    using Component = typename MemberOf<decltype(field)>::Class;
+    using Component = MemberOf<decltype(field)>::Class;
     using Innermost = std::tuple_element_t<sizeof...(inner), std::tuple<decltype(field), decltype(inner)...>>;
-    using Value = typename MemberOf<Innermost>::Value;
+    using Value = MemberOf<Innermost>::Value;
     return Setter<Component, Value>{name, [](Component& component, const Value& value) {
                                         Store(MemberAt<field, inner...>(component), value);
                                     }};

@@ -61,7 +61,9 @@ RunningProgram::RunningProgram(const std::filesystem::path& program)
     WaitForInputIdle(process_.hProcess, static_cast<DWORD>(limit.count()));
 }
 
-RunningProgram::~RunningProgram() {
+// Only making the wait's name can throw here (out of memory), and ending the
+// test program then is right.
+RunningProgram::~RunningProgram() {  // NOLINT(bugprone-exception-escape)
     if (!Started()) {
         return;
     }

@@ -3,6 +3,8 @@
 #include "test_support/waiting.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,8 @@ void PressKey(WORD key, std::initializer_list<WORD> held) {
     std::ranges::transform(held, inputs.begin(), [](WORD modifier) { return KeyStroke(modifier, 0); });
     inputs.push_back(KeyStroke(key, 0));
     inputs.push_back(KeyStroke(key, KEYEVENTF_KEYUP));
-    for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier) {
-        inputs.push_back(KeyStroke(*modifier, KEYEVENTF_KEYUP));
-    }
+    std::ranges::transform(std::views::reverse(held), std::back_inserter(inputs),
+                           [](WORD modifier) { return KeyStroke(modifier, KEYEVENTF_KEYUP); });
     Send(inputs);
 }
 

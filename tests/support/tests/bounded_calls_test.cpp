@@ -74,7 +74,7 @@ public:
           thread_(CreateThread(nullptr, 0, makeAndKeepSilent, this, 0, nullptr)) {
         WaitForSingleObject(made_, static_cast<DWORD>(TimeLimit(10s).count()));
     }
-    ~SilentWindow() {
+    ~SilentWindow() {  // NOLINT(bugprone-exception-escape): TimeLimit throws only on the first read of a bad TEST_TIME_SCALE, which the constructor made
         SetEvent(release_);
         WaitForSingleObject(thread_, static_cast<DWORD>(TimeLimit(10s).count()));
         CloseHandle(thread_);
