@@ -25,15 +25,54 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installers when a prefix is first made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
+# A prefix made here is kept outside the checkout, one for each Wine and each
+# way of making it (this file), so that a fresh clone copies it in half a
+# second instead of waiting half a minute for wineboot. Empty: none is kept
+# (the guest's image, which holds its prefixes itself).
+WINE_PREFIX_CACHE="${WINE_PREFIX_CACHE-${XDG_CACHE_HOME:-$HOME/.cache}/stone-wine-prefix}"
+
+_kept_prefix() {
+    echo "$WINE_PREFIX_CACHE/$({ wine --version; echo "${WINEARCH:-win64}"
+        cat "$_wine_lib_root/scripts/lib/wine.sh" "$_wine_lib_root/scripts/wine-fonts"; } |
+        sha256sum | cut -c 1-16)"
+}
+
+# Copies the kept prefix to $WINEPREFIX; fails when none is kept.
+_copy_kept_prefix() {
+    [[ -n $WINE_PREFIX_CACHE ]] || return 1
+    local kept
+    kept="$(_kept_prefix)"
+    [[ -f $kept/.wine-run-ready ]] || return 1
+    rm -rf "$WINEPREFIX"
+    cp -a "$kept" "$WINEPREFIX"
+    touch "$kept"
+    echo "wine: the prefix $WINEPREFIX copied from $kept" >&2
+}
+
+# Keeps $WINEPREFIX, just made (its server stopped, its fonts in), unless one is kept
+# already; a copy made beside it moves in whole, so no half copy is used.
+# Prefixes of another Wine or script, unused for 30 days, are removed.
+_keep_prefix() {
+    [[ -n $WINE_PREFIX_CACHE ]] || return 0
+    local kept copy
+    kept="$(_kept_prefix)"
+    [[ -e $kept ]] && return 0
+    mkdir -p "$WINE_PREFIX_CACHE"
+    find "$WINE_PREFIX_CACHE" -mindepth 1 -maxdepth 1 -mtime +30 -exec rm -rf {} +
+    copy="$(mktemp -d "$WINE_PREFIX_CACHE/.copy.XXXXXX")"
+    cp -a "$WINEPREFIX/." "$copy/"
+    mv -T "$copy" "$kept" 2>/dev/null || rm -rf "$copy"
+}
+
 # A lock keeps parallel first uses of one prefix from racing. Progress goes to
 # stderr, as a test runner reads the tests' list from stdout.
 wine_prefix_ready() {
-    local prefix="$1"
+    local prefix="$1" made=""
     mkdir -p "$(dirname "$prefix")"
     export WINEPREFIX="$prefix"
     (
         flock 9
-        if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]]; then
+        if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]] && ! _copy_kept_prefix; then
             echo "wine: making the prefix $WINEPREFIX" >&2
             timeout 1500 wineboot --init >/dev/null 2>&1
             # Wine draws the window frames itself, so windows close at once
@@ -42,10 +81,12 @@ wine_prefix_ready() {
                 >/dev/null 2>&1
             timeout 300 wineserver -w
             touch "$WINEPREFIX/.wine-run-ready"
+            made=yes
         fi
         if ! "$_wine_lib_root/scripts/wine-fonts" --check "$WINEPREFIX"; then
             "$_wine_lib_root/scripts/wine-fonts" "$WINEPREFIX" >&2
         fi
+        [[ -z $made ]] || _keep_prefix
     ) 9>"$prefix.lock"
 }
 
