@@ -13,13 +13,14 @@ include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsTestPlan.cmake)
 
 # A GoogleTest program and the CTest tests that run it.
-#   add_gtest_program(TARGET SOURCE... [CP1251_CASES FILTER] [PROPERTIES NAME VALUE...])
+#   add_gtest_program(TARGET SOURCE... [CP1251_CASES FILTER] [SESSION NAME] [PROPERTIES NAME VALUE...])
 # PROPERTIES are set on every test made; give each property one value, as
 # GoogleTest's discovery passes them on as a flat list. A Windows program runs
 # under code page 1252, and the cases that FILTER (GoogleTest's own syntax)
-# selects run again under 1251; see WindowsTestPlan.cmake.
+# selects run again under 1251, each in its code page's Wine session or in
+# SESSION; see WindowsTestPlan.cmake.
 function(add_gtest_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 GTEST_PROGRAM "" "CP1251_CASES" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 GTEST_PROGRAM "" "CP1251_CASES;SESSION" "PROPERTIES")
   add_executable(${target} ${GTEST_PROGRAM_UNPARSED_ARGUMENTS})
   project_warnings(${target})
   if(NOT WIN32)
@@ -30,8 +31,12 @@ function(add_gtest_program target)
   endif()
   # GoogleTest's main with the case watchdog (tests/support/main).
   target_link_libraries(${target} PRIVATE test_support_main)
-  add_windows_test_pass(${target} 1252 "*" ${GTEST_PROGRAM_PROPERTIES})
+  set(session "")
+  if(GTEST_PROGRAM_SESSION)
+    set(session SESSION ${GTEST_PROGRAM_SESSION})
+  endif()
+  add_windows_test_pass(${target} 1252 "*" ${session} ${GTEST_PROGRAM_PROPERTIES})
   if(GTEST_PROGRAM_CP1251_CASES)
-    add_windows_test_pass(${target} 1251 "${GTEST_PROGRAM_CP1251_CASES}" ${GTEST_PROGRAM_PROPERTIES})
+    add_windows_test_pass(${target} 1251 "${GTEST_PROGRAM_CP1251_CASES}" ${session} ${GTEST_PROGRAM_PROPERTIES})
   endif()
 endfunction()

@@ -32,8 +32,11 @@ set(STONE_TEST_RESULTS "${CMAKE_BINARY_DIR}/test-results")
 # time, as they share its screen, keyboard and mouse; the sessions run side by
 # side (the test presets' job counts), each with its own foreground. Each code
 # page's pass has one; the runs at other screen resolutions share a third, as
-# each run sets the prefix's resolution and restarts its server.
-set(STONE_WINE_SESSIONS wine_prefix wine_prefix_cp1251 wine_prefix_scaled)
+# each run sets the prefix's resolution and restarts its server. The test
+# library's own tests, whose windows never answer and whose cases hang on
+# purpose, have a fourth, here only: the guest does not run them.
+set(STONE_WINE_SESSIONS wine_prefix wine_prefix_cp1251 wine_prefix_scaled wine_prefix_support)
+set(STONE_WINE_HOST_SESSIONS wine_prefix_support)
 set(STONE_WINE_SESSION_1252 wine_prefix)
 set(STONE_WINE_SESSION_1251 wine_prefix_cp1251)
 foreach(session IN LISTS STONE_WINE_SESSIONS)
@@ -67,10 +70,11 @@ function(windows_test_name out code_page name)
   set(${out} "${name}" PARENT_SCOPE)
 endfunction()
 
-#   add_windows_test_pass(TARGET CODE_PAGE FILTER [NAME VALUE]...)
+#   add_windows_test_pass(TARGET CODE_PAGE FILTER [SESSION NAME] [NAME VALUE]...)
 function(add_windows_test_pass target code_page filter)
-  windows_test_properties(properties ${code_page} "")
-  list(APPEND properties ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 3 PASS "" "SESSION" "")
+  windows_test_properties(properties ${code_page} "${PASS_SESSION}")
+  list(APPEND properties ${PASS_UNPARSED_ARGUMENTS})
   if(STONE_TEST_PROCESSES STREQUAL "program")
     windows_test_name(name ${code_page} ${target})
     add_test(NAME ${name} COMMAND ${target} "--gtest_filter=${filter}"
