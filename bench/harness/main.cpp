@@ -6,9 +6,11 @@
 //                                                first visible window) and
 //                                                memory of each program
 //                                                against the floor
-//   bench_harness clicks PROGRAM BARE [PAIRS]    latency of Calculate, clicked in
+//   bench_harness clicks PROGRAM FLOOR [PAIRS [answers]]
+//                                                latency of Calculate, clicked in
 //                                                pairs with the same click on
-//                                                the floor
+//                                                the floor; "answers": the
+//                                                floor shows the values too
 #include "calculator_window.hpp"
 #include "launch.hpp"
 #include "statistics.hpp"
