@@ -9,6 +9,13 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory("${GOOGLETEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+# The sanitizers are there for our code, which they check all the same beside
+# uninstrumented code; GoogleTest's one big source took them five minutes.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  foreach(library gtest gtest_main)
+    target_compile_options(${library} PRIVATE -fno-sanitize=all)
+  endforeach()
+endif()
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsTestPlan.cmake)
 
