@@ -12,6 +12,7 @@
 #include "changed_system_colours.hpp"
 #include "test_support/project1_process.hpp"
 #include "test_support/main_form_controls.hpp"
+#include "test_support/painted.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
@@ -111,8 +112,14 @@ std::vector<int> partOfEachPixel(const MainFormControls& window) {
 }
 
 // The form's client area once the program has finished drawing it: a
-// picture taken too early could hold a label not yet drawn.
-ScreenPixels settledPicture(const RECT& client) {
+// picture taken too early could hold a label not yet drawn. What a paint
+// drew reaches the screen a little later, so the picture is also taken
+// again until two are the same.
+ScreenPixels settledPicture(HWND form) {
+    if (!WaitUntilPainted(form, repaintLimit)) {
+        throw std::runtime_error("the window was not painted in time");
+    }
+    const RECT client = clientOnScreen(form);
     ScreenPixels last = CopyFromScreen(client);
     const bool settled = WaitUntil("the window drawn, two pictures of it the same", [&] {
         ScreenPixels now = CopyFromScreen(client);
@@ -205,8 +212,7 @@ TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack)
     SetTextOf(window.edit, L"7");
     SendClick(window.calculate);
     SendClick(window.show);
-    const RECT client = clientOnScreen(window.form);
-    const ScreenPixels atStart = settledPicture(client);
+    const ScreenPixels atStart = settledPicture(window.form);
     ScreenPixels changed;
     SystemColours original{};
     {
@@ -215,7 +221,7 @@ TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack)
         ASSERT_NE(original.buttonFace, original.windowText);
         SCOPED_TRACE("changed");
         expectFollowed(window, atStart, original, highContrast);
-        changed = settledPicture(client);
+        changed = settledPicture(window.form);
         EXPECT_EQ(SaveWindowAsPng(window.form, ScreenshotsFolder() / "system-colours.png"), "");
     }
     SCOPED_TRACE("put back");

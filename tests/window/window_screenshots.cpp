@@ -4,6 +4,7 @@
 // window; it fails only when it cannot take the pictures.
 
 #include "test_support/main_form_controls.hpp"
+#include "test_support/painted.hpp"
 #include "test_support/project1_process.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/time_limit.hpp"
@@ -22,16 +23,15 @@ namespace {
 using namespace std::chrono_literals;
 using namespace support;
 
-// The program draws what a click changed once its queue is empty, some time
-// after the click's handler has returned.
-constexpr auto drawingTime = 250ms;
+// What a paint drew reaches the screen a moment after the paint has ended.
+constexpr auto toTheScreen = 250ms;
 constexpr auto exitLimit = std::chrono::seconds(10);
 
 void Save(HWND form, const char* name) {
-    if (!Answers(form)) {
-        throw std::runtime_error("the window does not answer");
+    if (!WaitUntilPainted(form)) {
+        throw std::runtime_error("the window was not painted in time");
     }
-    std::this_thread::sleep_for(TimeLimit(drawingTime));
+    std::this_thread::sleep_for(TimeLimit(toTheScreen));
     const std::string failure = SaveWindowAsPng(form, ScreenshotsFolder() / name);
     if (!failure.empty()) {
         throw std::runtime_error(failure);
