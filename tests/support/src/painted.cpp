@@ -12,19 +12,18 @@ bool waitsForPaint(HWND window) {
     return GetUpdateRect(window, nullptr, FALSE) != FALSE;
 }
 
+BOOL CALLBACK noteWaitingChild(HWND child, LPARAM found) {
+    if (!waitsForPaint(child)) {
+        return TRUE;
+    }
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
 bool anyWaitsForPaint(HWND window) {
     bool waiting = waitsForPaint(window);
     if (!waiting) {
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM found) -> BOOL {
-                if (!waitsForPaint(child)) {
-                    return TRUE;
-                }
-                *reinterpret_cast<bool*>(found) = true;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&waiting));
+        EnumChildWindows(window, noteWaitingChild, reinterpret_cast<LPARAM>(&waiting));
     }
     return waiting;
 }
