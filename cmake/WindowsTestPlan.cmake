@@ -31,14 +31,21 @@ set(STONE_TEST_RESULTS "${CMAKE_BINARY_DIR}/test-results")
 # the tests in it, tests/CMakeLists.txt). Tests in one session run one at a
 # time, as they share its screen, keyboard and mouse; the sessions run side by
 # side (the test presets' job counts), each with its own foreground. Each code
-# page's pass has one; the runs at other screen resolutions share a third, as
-# each run sets the prefix's resolution and restarts its server. The test
-# library's own tests, whose windows never answer and whose cases hang on
-# purpose, have a fourth, here only: the guest does not run them.
+# page's pass has one (but for a pass moved for balance, below); the runs at
+# other screen resolutions share a third, as each run sets the prefix's
+# resolution and restarts its server. The test library's own tests, whose
+# windows never answer and whose cases hang on purpose, have a fourth, here
+# only: the guest does not run them.
 set(STONE_WINE_SESSIONS wine_prefix wine_prefix_cp1251 wine_prefix_scaled wine_prefix_support)
 set(STONE_WINE_HOST_SESSIONS wine_prefix_support)
 set(STONE_WINE_SESSION_1252 wine_prefix)
 set(STONE_WINE_SESSION_1251 wine_prefix_cp1251)
+# A pass that runs in another session than its code page's, so that the
+# sessions, side by side, end at about the same time: the 1252 pass is
+# twice as long as the 1251 pass (docs/testing.md has the times). A prefix
+# takes programs of either code page, as the scaled session's does: Wine sets
+# its font substitutes for each program's.
+set(STONE_WINE_SESSION_window_tests_1252 wine_prefix_cp1251)
 foreach(session IN LISTS STONE_WINE_SESSIONS)
   string(REPLACE "_" "-" folder ${session})
   set(STONE_WINE_PREFIX_${session} "${CMAKE_BINARY_DIR}/${folder}")
@@ -73,6 +80,9 @@ endfunction()
 #   add_windows_test_pass(TARGET CODE_PAGE FILTER [SESSION NAME] [NAME VALUE]...)
 function(add_windows_test_pass target code_page filter)
   cmake_parse_arguments(PARSE_ARGV 3 PASS "" "SESSION" "")
+  if(NOT PASS_SESSION)
+    set(PASS_SESSION "${STONE_WINE_SESSION_${target}_${code_page}}")
+  endif()
   windows_test_properties(properties ${code_page} "${PASS_SESSION}")
   list(APPEND properties ${PASS_UNPARSED_ARGUMENTS})
   if(STONE_TEST_PROCESSES STREQUAL "program")
