@@ -25,6 +25,16 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installers when a prefix is first made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
+# Every Wine program starts with the kernel's address randomisation off, and
+# the programs it starts inherit that. Each Wine process maps a page of its
+# own at 0x7ffe0000 as it starts; a kernel that places the start of a
+# program's heap anywhere in the gigabyte above Wine's loader (this one,
+# Linux 6.18) sometimes puts the heap on that page, and the program ends at
+# once with exit code 1, "failed to map the shared user data" (3 starts in
+# 15,000 here). Without randomisation the heap starts just past the loader.
+WINE_FIXED_LAYOUT=(setarch "$(uname -m)" --addr-no-randomize)
+wine() { "${WINE_FIXED_LAYOUT[@]}" wine "$@"; }
+
 # A prefix made here is kept outside the checkout, one for each Wine and each
 # way of making it (this file), so that a fresh clone copies it in half a
 # second instead of waiting half a minute for wineboot. Empty: none is kept
@@ -74,10 +84,10 @@ wine_prefix_ready() {
         flock 9
         if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]] && ! _copy_kept_prefix; then
             echo "wine: making the prefix $WINEPREFIX" >&2
-            timeout 1500 wineboot --init >/dev/null 2>&1
+            timeout 1500 "${WINE_FIXED_LAYOUT[@]}" wineboot --init >/dev/null 2>&1
             # Wine draws the window frames itself, so windows close at once
             # without a window manager.
-            timeout 300 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+            timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
                 >/dev/null 2>&1
             timeout 300 wineserver -w
             touch "$WINEPREFIX/.wine-run-ready"
@@ -93,7 +103,7 @@ wine_prefix_ready() {
 # The server reads the resolution when it starts: call this with no server
 # running on the prefix.
 wine_set_resolution() {
-    timeout 300 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
         /d "$1" /f >/dev/null 2>&1
 }
 
@@ -102,7 +112,7 @@ start_wine() {
     # The server and Wine's own services start here, away from any test
     # runner's pipes: a test runner waits for every process that holds them.
     wineserver -p </dev/null >/dev/null 2>&1
-    timeout 300 wine cmd /c exit </dev/null >/dev/null 2>&1
+    timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 stop_wine() {
