@@ -1,6 +1,7 @@
 #include "form1_window.hpp"
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
+#include "test_support/bounded_send.hpp"
 #include "test_support/window_text.hpp"
 #include "window_state.hpp"
 
@@ -143,7 +144,7 @@ TEST_F(Form1Window, TabAndShiftTabCycleThroughEditAndButtonsSelectingTheEditsTex
     }
     EXPECT_EQ(SelectionOf(form().Edit1->Handle()), (EditSelection{0, 2}));
 
-    SendMessageW(form().Edit1->Handle(), EM_SETSEL, 1, 1);
+    support::SendWithin(form().Edit1->Handle(), EM_SETSEL, 1, 1);
     for (std::size_t i = order.size() - 1; i-- > 0;) {
         PressWithShift(VK_TAB);
         EXPECT_EQ(GetFocus(), order[i]->Handle()) << "Shift+Tab number " << order.size() - 1 - i;

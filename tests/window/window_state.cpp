@@ -1,5 +1,6 @@
 #include "window_state.hpp"
 
+#include "test_support/bounded_send.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/text_extent.hpp"
 
@@ -8,8 +9,8 @@
 
 EditSelection SelectionOf(HWND edit) {
     EditSelection selection{};
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
-                 reinterpret_cast<LPARAM>(&selection.end));
+    support::SendWithin(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                        reinterpret_cast<LPARAM>(&selection.end));
     return selection;
 }
 
@@ -30,7 +31,7 @@ LONG HeightOf(HWND window) {
 }
 
 HFONT FontOf(HWND control) {
-    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    return reinterpret_cast<HFONT>(support::SendWithin(control, WM_GETFONT, 0, 0));
 }
 
 SIZE TextExtent(HWND control, std::wstring_view text) {
