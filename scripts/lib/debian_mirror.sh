@@ -1,9 +1,20 @@
 # The Debian mirror this machine's apt already uses, so that the guest is
 # built from the same package source as the host (and needs no other network).
 # Reads deb822 .sources files and one-line .list files; prints the first URI
-# that serves SUITE's main component, or the first Debian URI at all.
+# that serves SUITE, or else the one that serves the host's own release (a
+# Debian mirror serves every release).
 # Usage: debian_mirror SUITE
 debian_mirror() {
+    local uri own
+    uri="$(_mirror_serving "$1")" && { echo "$uri"; return 0; }
+    # shellcheck disable=SC1091
+    own="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
+    [[ -n $own && $own != "$1" ]] && uri="$(_mirror_serving "$own")" && { echo "$uri"; return 0; }
+    echo "error: no Debian mirror for $1${own:+ or $own} in /etc/apt/sources.list or sources.list.d" >&2
+    return 1
+}
+
+_mirror_serving() {
     local suite="$1" file
     local files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
     for file in "${files[@]}"; do
@@ -12,10 +23,7 @@ debian_mirror() {
             *.sources) _mirror_from_deb822 "$suite" <"$file" ;;
             *) _mirror_from_one_line "$suite" <"$file" ;;
         esac
-    done | awk '!/-security/ { print; exit }' | grep . || {
-        echo "error: no Debian mirror for $suite in /etc/apt/sources.list or sources.list.d" >&2
-        return 1
-    }
+    done | awk '!/-security/ { print; exit }' | grep .
 }
 
 _mirror_from_one_line() {

@@ -52,3 +52,5 @@ REPRODUCIBLE_PACKAGES=(faketime)
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
 # What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
 GUEST_HOST_PACKAGES=(debootstrap qemu-system-x86 qemu-utils e2fsprogs)
+# What making a Debian tree needs (scripts/debian-tree).
+DEBIAN_TREE_HOST_PACKAGES=(debootstrap)
