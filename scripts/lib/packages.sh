@@ -41,8 +41,9 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 ICON_PACKAGES=(librsvg2-bin icoutils zopfli)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
 PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-22 cppcheck jq)
-# What packing the release (scripts/release) and checking the package
-# (scripts/check-release-package) need.
+# What checking the package (scripts/check-release-package) needs. The
+# release itself is built and packed in the release tree, with the packages
+# of scripts/debian-trees/release.packages (scripts/release).
 RELEASE_PACKAGES=(zip unzip)
 # What building the release again under another clock needs
 # (scripts/check-reproducible).
