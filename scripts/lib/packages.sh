@@ -45,9 +45,10 @@ PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-22 cppcheck jq)
 # release itself is built and packed in the release tree, with the packages
 # of scripts/debian-trees/release.packages (scripts/release).
 RELEASE_PACKAGES=(zip unzip)
-# What building the release again under another clock needs
-# (scripts/check-reproducible).
-REPRODUCIBLE_PACKAGES=(faketime)
+# What building the release twice more needs on the host
+# (scripts/check-reproducible): nothing, it builds and compares in the
+# release tree, faketime and all.
+REPRODUCIBLE_PACKAGES=()
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
