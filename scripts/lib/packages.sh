@@ -41,12 +41,14 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 ICON_PACKAGES=(librsvg2-bin icoutils zopfli)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
 PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-22 cppcheck jq)
-# What packing the release (scripts/release) and checking the package
-# (scripts/check-release-package) need.
+# What checking the package (scripts/check-release-package) needs. The
+# release itself is built and packed in the release tree, with the packages
+# of scripts/debian-trees/release.packages (scripts/release).
 RELEASE_PACKAGES=(zip unzip)
-# What building the release again under another clock needs
-# (scripts/check-reproducible).
-REPRODUCIBLE_PACKAGES=(faketime)
+# What building the release twice more needs on the host
+# (scripts/check-reproducible): nothing, it builds and compares in the
+# release tree, faketime and all.
+REPRODUCIBLE_PACKAGES=()
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
