@@ -41,7 +41,7 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 # What remaking the main icon from its drawing needs (resources/make-icon).
 ICON_PACKAGES=(librsvg2-bin icoutils zopfli)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
-PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-22 cppcheck jq)
+PROOF_PACKAGES=(clang-22 libclang-rt-22-dev clang-tidy-22 cppcheck jq)
 # What packing the release (scripts/release) and checking the package
 # (scripts/check-release-package) need.
 RELEASE_PACKAGES=(zip unzip)
