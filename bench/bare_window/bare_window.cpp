@@ -134,16 +134,16 @@ void answerCalculate() {
     std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
     const int length = GetWindowTextW(edit, typed.data(), static_cast<int>(typed.size()));
     typed.resize(static_cast<std::size_t>(length));
-    for (const oracle::Level& level : oracle::Levels) {
-        if (std::ranges::equal(typed, level.key)) {
-            std::wstring values;
-            for (std::string_view value : level.values) {
-                values.append(values.empty() ? L"" : L"\r\n").append(value.begin(), value.end());
-            }
-            showInValues(values);
-            return;
-        }
+    const auto* const level = std::ranges::find_if(
+        oracle::Levels, [&typed](const oracle::Level& each) { return std::ranges::equal(typed, each.key); });
+    if (level == oracle::Levels.end()) {
+        return;
     }
+    std::wstring values;
+    for (std::string_view value : level->values) {
+        values.append(values.empty() ? L"" : L"\r\n").append(value.begin(), value.end());
+    }
+    showInValues(values);
 }
 
 void answerClick(std::string_view button) {

@@ -285,13 +285,13 @@ DescriptionReader::Fault DescriptionReader::CheckUnique(const PropertyRule& rule
 }
 
 std::optional<DescriptionError> DescriptionReader::FindMissingField() const {
-    for (const PublishedField& field : published_.fields) {
-        if (FindOwned(field.name) == nullptr) {
-            return DescriptionError{0, "the field " + field.name + " (" + field.className + ") of " +
-                                           published_.className + " is not declared"};
-        }
+    const auto missing = std::ranges::find_if(
+        published_.fields, [this](const PublishedField& field) { return FindOwned(field.name) == nullptr; });
+    if (missing == published_.fields.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return DescriptionError{0, "the field " + missing->name + " (" + missing->className + ") of " +
+                                   published_.className + " is not declared"};
 }
 
 std::optional<DescriptionError> DescriptionReader::FindBadFocusReference() const {

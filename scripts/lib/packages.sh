@@ -27,11 +27,12 @@ ensure_packages() {
 
 # What building and testing every preset needs: the posix compilers for the
 # tests (GoogleTest), the i686 win32 ones for the released program, Google
-# Benchmark for the native preset's benchmark.
+# Benchmark for the native preset's benchmark, and pefile, with which
+# scripts/check-imports reads a program's import directory.
 BUILD_PACKAGES=(
     cmake ninja-build g++ googletest libbenchmark-dev libpng-dev file ccache
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
-    binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+    binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 python3-pefile
 )
 # What running the Windows program here needs; locales makes the Russian
 # locale that the window tests also run under (scripts/lib/locale.sh), and
@@ -40,7 +41,7 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 # What remaking the main icon from its drawing needs (resources/make-icon).
 ICON_PACKAGES=(librsvg2-bin icoutils zopfli)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
-PROOF_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-22 cppcheck jq)
+PROOF_PACKAGES=(clang-22 libclang-rt-22-dev clang-tidy-22 cppcheck jq)
 # What checking the package (scripts/check-release-package) needs. The
 # release itself is built and packed in the release tree, with the packages
 # of scripts/debian-trees/release.packages (scripts/release).

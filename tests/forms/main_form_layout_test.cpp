@@ -47,11 +47,13 @@ const FormDescription& MainDescription() {
     return std::get<FormDescription>(result);
 }
 
-const ComponentDescription& Component(const std::string& name) {
+// NAME is a view, so that no caller makes a string to pass it: a reference
+// returned from a call given a temporary reads to GCC 14 as one into it.
+const ComponentDescription& Component(std::string_view name) {
     const std::vector<ComponentDescription>& components = MainDescription().components;
     const auto found = std::ranges::find(components, name, &ComponentDescription::name);
     if (found == components.end()) {
-        throw std::runtime_error("no component " + name);
+        throw std::runtime_error("no component " + std::string(name));
     }
     return *found;
 }
@@ -117,7 +119,7 @@ TEST(MainFormLayout, SetsTheWindowProperties) {
 TEST(MainFormLayout, PlacesEveryControlWithItsTextTabOrderAndHandler) {
     for (const oracle::Control& control : oracle::Controls) {
         SCOPED_TRACE(std::string(control.name));
-        const ComponentDescription& component = Component(std::string(control.name));
+        const ComponentDescription& component = Component(control.name);
         EXPECT_EQ(component.className, control.className);
         ExpectProperty(component, "Left", Integer(control.left));
         ExpectProperty(component, "Top", Integer(control.top));

@@ -88,7 +88,8 @@ bool promptFitsAt(int pixelsPerInch) {
 TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
     const Project1Process program;
     const MainFormControls window = FindControls(program.Form());
-    const InsideControl& prompt = SeenControl(LookInside(program), window.edit);
+    const InsideView view = LookInside(program);
+    const InsideControl& prompt = SeenControl(view, window.edit);
     RECT textArea{};
     SendWithin(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
     const POINT first = positionOfCharacter(window.edit, 0);

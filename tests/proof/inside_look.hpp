@@ -61,7 +61,9 @@ private:
 // One look, for a test that needs no more.
 [[nodiscard]] InsideView LookInside(const support::Project1Process& program);
 
-// What the probe saw of one control; throws when it did not see it.
+// What the probe saw of one control; throws when it did not see it. The
+// record is a part of VIEW, so a view that is about to go is refused.
 [[nodiscard]] const InsideControl& SeenControl(const InsideView& view, HWND control);
+const InsideControl& SeenControl(const InsideView&& view, HWND control) = delete;
 
 }  // namespace proof

@@ -45,7 +45,9 @@ bool HasClassAndCaption(HWND window, std::wstring_view windowClass, std::wstring
 }  // namespace
 
 RunningProgram::RunningProgram(const std::filesystem::path& program)
-    : name_(Utf8(program.filename().wstring())) {
+    : name_(Utf8(program.filename().wstring())),
+      ending_(name_ + " ending when told to"),
+      endingLimit_(TimeLimit(terminationLimit)) {
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -61,18 +63,17 @@ RunningProgram::RunningProgram(const std::filesystem::path& program)
     WaitForInputIdle(process_.hProcess, static_cast<DWORD>(limit.count()));
 }
 
-// Only making the wait's name can throw here (out of memory), and ending the
-// test program then is right.
-RunningProgram::~RunningProgram() {  // NOLINT(bugprone-exception-escape)
+// Nothing here can throw: the wait's name and limit were made with the
+// object (a bad TEST_TIME_SCALE throws there, not in a destructor).
+RunningProgram::~RunningProgram() {
     if (!Started()) {
         return;
     }
     ForgetStartedProgram(process_.hProcess);
     if (!HasExited()) {
         TerminateProcess(process_.hProcess, 255);
-        const auto limit = TimeLimit(terminationLimit);
-        const Awaiting awaiting(name_ + " ending when told to", limit);
-        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(limit.count()));
+        const Awaiting awaiting(ending_, endingLimit_);
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(endingLimit_.count()));
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);

@@ -66,17 +66,21 @@ void expectEveryCallFailsWithinItsLimit(HWND window) {
 }
 
 // A window of this program whose thread takes no message once it has made it.
+// Its limits are stretched as it is made, so that neither the destructor nor
+// the thread can throw (a bad TEST_TIME_SCALE throws here instead).
 class SilentWindow {
 public:
     SilentWindow()
-        : made_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        : madeLimit_(TimeLimit(10s)),
+          silentLimit_(TimeLimit(5min)),
+          made_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           thread_(CreateThread(nullptr, 0, makeAndKeepSilent, this, 0, nullptr)) {
-        WaitForSingleObject(made_, static_cast<DWORD>(TimeLimit(10s).count()));
+        WaitForSingleObject(made_, static_cast<DWORD>(madeLimit_.count()));
     }
-    ~SilentWindow() {  // NOLINT(bugprone-exception-escape): TimeLimit throws only on the first read of a bad TEST_TIME_SCALE, which the constructor made
+    ~SilentWindow() {
         SetEvent(release_);
-        WaitForSingleObject(thread_, static_cast<DWORD>(TimeLimit(10s).count()));
+        WaitForSingleObject(thread_, static_cast<DWORD>(madeLimit_.count()));
         CloseHandle(thread_);
         CloseHandle(release_);
         CloseHandle(made_);
@@ -92,11 +96,13 @@ private:
         silent.window_ = CreateWindowExW(0, L"BUTTON", L"Never answers", WS_OVERLAPPED, 0, 0, 80,
                                          30, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetEvent(silent.made_);
-        WaitForSingleObject(silent.release_, static_cast<DWORD>(TimeLimit(5min).count()));
+        WaitForSingleObject(silent.release_, static_cast<DWORD>(silent.silentLimit_.count()));
         DestroyWindow(silent.window_);
         return 0;
     }
 
+    std::chrono::milliseconds madeLimit_;  // for the window to be made, and the thread to end
+    std::chrono::milliseconds silentLimit_;  // the longest the window stays silent
     HANDLE made_;
     HANDLE release_;
     HWND window_ = nullptr;

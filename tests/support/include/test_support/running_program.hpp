@@ -53,6 +53,10 @@ private:
                                           std::chrono::milliseconds pollEvery) const;
 
     std::string name_;  // the program's file name, to name what is awaited
+    // The wait for the program to end when the object goes, named and
+    // stretched beforehand, so that the destructor throws nothing.
+    std::string ending_;
+    std::chrono::milliseconds endingLimit_;
     PROCESS_INFORMATION process_{};
     DWORD startError_ = ERROR_SUCCESS;
 };
