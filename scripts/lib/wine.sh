@@ -76,13 +76,22 @@ _keep_prefix() {
 }
 
 # A lock keeps parallel first uses of one prefix from racing. Progress goes to
-# stderr, as a test runner reads the tests' list from stdout.
+# stderr, as a test runner reads the tests' list from stdout. The prefix's
+# mark names the Wine that made it: another Wine (a build tested under one
+# Debian's Wine, then another's) would bring the prefix up to date as its
+# first program starts, adding hundreds of files and registry keys while a
+# session is open, so such a prefix is made again.
 wine_prefix_ready() {
-    local prefix="$1" made=""
+    local prefix="$1" made="" version
     mkdir -p "$(dirname "$prefix")"
     export WINEPREFIX="$prefix"
+    version="$(wine --version 2>/dev/null)"
     (
         flock 9
+        if [[ -f "$WINEPREFIX/.wine-run-ready" && "$(<"$WINEPREFIX/.wine-run-ready")" != "$version" ]]; then
+            echo "wine: $WINEPREFIX was made by another Wine; making it again for $version" >&2
+            rm -rf "$WINEPREFIX"
+        fi
         if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]] && ! _copy_kept_prefix; then
             echo "wine: making the prefix $WINEPREFIX" >&2
             timeout 1500 "${WINE_FIXED_LAYOUT[@]}" wineboot --init >/dev/null 2>&1
@@ -91,7 +100,7 @@ wine_prefix_ready() {
             timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
                 >/dev/null 2>&1
             timeout 300 wineserver -w
-            touch "$WINEPREFIX/.wine-run-ready"
+            echo "$version" >"$WINEPREFIX/.wine-run-ready"
             made=yes
         fi
         if ! "$_wine_lib_root/scripts/wine-fonts" --check "$WINEPREFIX"; then
