@@ -4,7 +4,8 @@
 #   wine_prefix_ready PREFIX   make PREFIX once (wineboot, frames drawn by Wine
 #                              itself, Wine's MS Sans Serif and Marlett) and
 #                              check its fonts on every later use
-#   wine_set_resolution PPI    the screen resolution of $WINEPREFIX (96 = Wine's own)
+#   wine_set_resolution PPI    the screen resolution of $WINEPREFIX (96 = Wine's own),
+#                              its server ended so that the next one reads it
 #   start_wine PREFIX          the above, then the server and Wine's services
 #                              kept running, so each program starts at once
 #   stop_wine
@@ -75,13 +76,22 @@ _keep_prefix() {
 }
 
 # A lock keeps parallel first uses of one prefix from racing. Progress goes to
-# stderr, as a test runner reads the tests' list from stdout.
+# stderr, as a test runner reads the tests' list from stdout. The prefix's
+# mark names the Wine that made it: another Wine (a build tested under one
+# Debian's Wine, then another's) would bring the prefix up to date as its
+# first program starts, adding hundreds of files and registry keys while a
+# session is open, so such a prefix is made again.
 wine_prefix_ready() {
-    local prefix="$1" made=""
+    local prefix="$1" made="" version
     mkdir -p "$(dirname "$prefix")"
     export WINEPREFIX="$prefix"
+    version="$(wine --version 2>/dev/null)"
     (
         flock 9
+        if [[ -f "$WINEPREFIX/.wine-run-ready" && "$(<"$WINEPREFIX/.wine-run-ready")" != "$version" ]]; then
+            echo "wine: $WINEPREFIX was made by another Wine; making it again for $version" >&2
+            rm -rf "$WINEPREFIX"
+        fi
         if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]] && ! _copy_kept_prefix; then
             echo "wine: making the prefix $WINEPREFIX" >&2
             timeout 1500 "${WINE_FIXED_LAYOUT[@]}" wineboot --init >/dev/null 2>&1
@@ -90,7 +100,7 @@ wine_prefix_ready() {
             timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
                 >/dev/null 2>&1
             timeout 300 wineserver -w
-            touch "$WINEPREFIX/.wine-run-ready"
+            echo "$version" >"$WINEPREFIX/.wine-run-ready"
             made=yes
         fi
         if ! "$_wine_lib_root/scripts/wine-fonts" --check "$WINEPREFIX"; then
@@ -100,11 +110,30 @@ wine_prefix_ready() {
     ) 9>"$prefix.lock"
 }
 
-# The server reads the resolution when it starts: call this with no server
-# running on the prefix.
+# The resolution is the server's: Wine 10 tells a program aware of each
+# screen's resolution the LogPixels that the prefix's server read as it
+# started, whatever the registry has said since (Wine 8 reads it again for
+# each program). So, as Windows needs a new sign-in for it, the prefix's
+# server is ended first, and again once it has written the value (which it
+# saves to user.reg as it ends): the next program starts a server that reads
+# it. A value already in user.reg, with no server up, is left as it is.
 wine_set_resolution() {
+    stop_wine
+    _resolution_saved "$1" && return 0
     timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
         /d "$1" /f >/dev/null 2>&1
+    stop_wine
+    _resolution_saved "$1" || { echo "error: LogPixels $1 is not in $WINEPREFIX/user.reg" >&2; return 1; }
+}
+
+# Whether user.reg holds LogPixels PPI under Control Panel\Desktop.
+_resolution_saved() {
+    local wanted
+    wanted="$(printf '"LogPixels"=dword:%08x' "$1")"
+    awk -v wanted="$wanted" '
+        /^\[/ { inside = index($0, "[Control Panel\\\\Desktop]") == 1; next }
+        inside && $0 == wanted { found = 1 }
+        END { exit !found }' "$WINEPREFIX/user.reg" 2>/dev/null
 }
 
 start_wine() {

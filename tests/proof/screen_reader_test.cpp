@@ -14,6 +14,7 @@
 #include "test_support/utf8.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
+#include "test_support/wine_version.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,6 @@ public:
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 };
-
-bool runsUnderWine() {
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
 
 std::string hex(HRESULT result) {
     char text[16]{};
@@ -193,7 +190,7 @@ std::vector<Found> foundInTheWindow() {
 }
 
 void expectFound(const MainFormControls& window, const std::vector<Found>& table, bool started) {
-    const bool wine = runsUnderWine();
+    const bool wine = WineMajorVersion().has_value();
     for (const Found& found : table) {
         SCOPED_TRACE(found.what);
         const ReaderView view = readerViewOf(window.*found.window);

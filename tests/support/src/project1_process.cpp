@@ -11,9 +11,12 @@
 
 namespace support {
 
-Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.exe") {
+Project1Process::Project1Process() : Project1Process(ThisProgramsFolder() / "Project1.exe") {}
+
+Project1Process::Project1Process(const std::filesystem::path& program) : program_(program) {
+    const std::string name = program.filename().string();
     if (!program_.Started()) {
-        throw std::runtime_error("Project1.exe did not start (CreateProcessW error " +
+        throw std::runtime_error(name + " did not start (CreateProcessW error " +
                                  std::to_string(program_.StartError()) + ")");
     }
     constexpr auto windowLimit = std::chrono::seconds(20);
@@ -21,11 +24,11 @@ Project1Process::Project1Process() : program_(ThisProgramsFolder() / "Project1.e
                                          windowLimit);
     if (form_ == nullptr && program_.HasExited()) {
         const std::optional<DWORD> code = program_.WaitForExit(std::chrono::seconds(1));
-        throw std::runtime_error("Project1.exe ended before it showed its main window, exit code " +
+        throw std::runtime_error(name + " ended before it showed its main window, exit code " +
                                  (code ? std::to_string(*code) : std::string("unknown")));
     }
     if (form_ == nullptr) {
-        throw std::runtime_error("Project1.exe showed no main window within " +
+        throw std::runtime_error(name + " showed no main window within " +
                                  std::to_string(TimeLimit(windowLimit).count()) + " ms");
     }
 }

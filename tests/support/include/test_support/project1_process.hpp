@@ -7,12 +7,16 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
 namespace support {
 
 class Project1Process {
 public:
     // Throws when the program does not start or shows no main window.
     Project1Process();
+    // The same for a copy of Project1 elsewhere.
+    explicit Project1Process(const std::filesystem::path& program);
 
     [[nodiscard]] HWND Form() const { return form_; }
     // From the start, so it still names the process once its window is gone.
