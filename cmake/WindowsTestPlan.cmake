@@ -91,9 +91,15 @@ function(add_windows_test_pass target code_page filter)
       "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.xml")
     set_tests_properties(${name} PROPERTIES ${properties})
   else()
+    # The 1252 pass has no prefix: the keyword is left out rather than given
+    # an empty value, which CMake 3.31 warns of (CMP0174).
     windows_test_name(prefix ${code_page} "")
+    set(prefix_argument "")
+    if(prefix)
+      set(prefix_argument TEST_PREFIX "${prefix}")
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      TEST_PREFIX "${prefix}" TEST_FILTER "${filter}" PROPERTIES ${properties})
+      ${prefix_argument} TEST_FILTER "${filter}" PROPERTIES ${properties})
   endif()
 endfunction()
 
