@@ -3,6 +3,7 @@
 ensure_packages() {
     local missing=() name
     for name in "$@"; do
+        [[ " ${missing[*]} " == *" $name "* ]] && continue
         if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q '^install ok installed$'; then
             missing+=("$name")
         fi
