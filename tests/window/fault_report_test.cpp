@@ -24,9 +24,7 @@ constexpr DWORD StartupFaultExitCode = 1;
 
 // What the person reads above the fault's description, in Russian whatever
 // the system's code page; the description follows the heading.
-const std::wstring copyAndHeading =
-    L" Чтобы скопировать текст этого сообщения, нажмите Ctrl+C.\n\n"
-    L"Сведения для разработчика:\n";
+const std::wstring heading = L"\n\nСведения для разработчика:\n";
 
 const std::wstring handlerFaultReport =
     L"В программе произошла внутренняя ошибка. Программа завершит работу, когда вы закроете "
@@ -35,23 +33,23 @@ const std::wstring handlerFaultReport =
     L"уровень.\n\n"
     L"Если ошибка повторится, сообщите о ней тому, от кого вы получили программу, и приложите "
     L"сведения ниже." +
-    copyAndHeading;
+    heading;
 
 const std::wstring programFaultReport =
     L"Программа не может открыть своё окно из-за ошибки в самой программе и завершит работу, "
     L"когда вы закроете это сообщение.\n\n"
     L"Запуск заново не поможет: ошибка в файле программы. Сообщите о ней тому, от кого вы "
     L"получили программу, и приложите сведения ниже." +
-    copyAndHeading;
+    heading;
 
 const std::wstring noWindowReport =
     L"Windows не удалось создать окно программы. Программа завершит работу, когда вы закроете "
     L"это сообщение.\n\n"
-    L"Обычно так бывает, когда системе не хватает памяти или ресурсов. Закройте другие "
-    L"программы и запустите эту снова.\n\n"
+    L"Обычно так бывает, когда системе не хватает памяти или ресурсов. Закройте лишние "
+    L"приложения и запустите программу снова.\n\n"
     L"Если ошибка повторится, сообщите о ней тому, от кого вы получили программу, и приложите "
     L"сведения ниже." +
-    copyAndHeading;
+    heading;
 
 // The name of the faulty programs' version resource; a program without one
 // is named by its file.
