@@ -70,7 +70,7 @@ constexpr std::array programReport{programFault, std::wstring_view(L" С"), tell
 // cannot fail in turn; what does not fit is cut off.
 void showReport(std::span<const std::wstring_view> report, std::string_view bytes,
                 std::wstring_view wide, UINT style) {
-    std::array<wchar_t, 2048> text;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
+    std::array<wchar_t, 2048> text;  // filled below, as far as it goes
     wchar_t* end = text.data();
     wchar_t* const last = end + text.size() - 1;
     for (const std::wstring_view part : report) {
