@@ -46,8 +46,9 @@ const wchar_t* reportTitle() {
     const auto* at = static_cast<const wchar_t*>(
         resource != nullptr ? LockResource(LoadResource(module, resource)) : nullptr);
     if (at != nullptr) {
-        // Room for the key, its 0s and a character of the value.
-        const wchar_t* const last = at + SizeofResource(module, resource) / sizeof(wchar_t) - 15;
+        // The last place with room for the key, its 0s and a character of the
+        // value; every version resource is longer, its fixed part alone 52 bytes.
+        const wchar_t* const last = at + SizeofResource(module, resource) / 2 - 15;
         for (; at < last; ++at) {
             if (std::memcmp(at, key, sizeof key) == 0) {
                 at += std::size(key);
