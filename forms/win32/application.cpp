@@ -36,12 +36,15 @@ bool TApplication::Adopt(std::unique_ptr<TForm> form) {
     }
     const std::optional<std::string_view> description = StoredFormDescription(form->ClassName());
     if (!description) {
-        ReportStartupFault(L"The program holds no description of the form " +
+        ReportStartupFault(StartupFault::InProgram,
+                           L"The program holds no description of the form " +
                            WideFromAnsi(form->ClassName()) + L".");
         return false;
     }
     if (const auto fault = form->Load(*description)) {
-        ReportStartupFault(L"The form " + WideFromAnsi(form->ClassName()) +
+        ReportStartupFault(std::holds_alternative<WindowCreationError>(*fault) ? StartupFault::NoWindow
+                                                                              : StartupFault::InProgram,
+                           L"The form " + WideFromAnsi(form->ClassName()) +
                            L" could not be built from its description:\n" +
                            WideFromAnsi(Describe(*fault)));
         return false;
@@ -52,9 +55,9 @@ bool TApplication::Adopt(std::unique_ptr<TForm> form) {
     return true;
 }
 
-void TApplication::ReportStartupFault(const std::wstring& detail) {
+void TApplication::ReportStartupFault(StartupFault fault, const std::wstring& detail) {
     startupFailed_ = true;
-    MessageBoxW(nullptr, StartupFaultReport(detail).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    ShowStartupFault(fault, detail);
 }
 
 int TApplication::Run() {

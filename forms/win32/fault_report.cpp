@@ -5,40 +5,94 @@
 #include <windows.h>
 
 #include <array>
+#include <cstring>
+#include <iterator>
+#include <span>
 
 namespace forms {
 namespace {
 
 // UTF-16 from the start and shown through the wide API, so the report reads
-// the same whatever the system's code page.
-constexpr std::wstring_view handlerFault =
-    L"В программе произошла внутренняя ошибка. Программа завершит работу, "
-    L"когда вы закроете это сообщение.\n\n"
-    L"Ничего не потеряно: программа не хранит никаких данных на компьютере. "
-    L"Её можно сразу запустить снова.\n\n"
-    L"Если ошибка повторится, сообщите о ней разработчику и приложите "
-    L"сведения ниже.\n\n";
-
-constexpr std::wstring_view startupFault =
-    L"Программа не может открыть своё окно из-за внутренней ошибки и завершит "
+// the same whatever the system's code page. A report is made of these parts.
+constexpr std::wstring_view handlerFault = L"В программе произошла внутренняя ошибка.";
+constexpr std::wstring_view programFault =
+    L"Программа не может открыть своё окно из-за ошибки в самой программе и завершит "
     L"работу, когда вы закроете это сообщение.\n\n"
-    L"Ничего не потеряно: программа не хранит никаких данных на компьютере. "
-    L"Запуск заново не поможет: ошибка в самой программе. Сообщите о ней "
-    L"разработчику и приложите сведения ниже.\n\n";
+    L"Запуск заново не поможет: ошибка в файле программы.";
+constexpr std::wstring_view noWindowFault = L"Windows не удалось создать окно программы.";
+constexpr std::wstring_view programEnds =
+    L" Программа завершит работу, когда вы закроете это сообщение.\n\n";
+constexpr std::wstring_view startAgain =
+    L"Её можно сразу запустить снова: программа ничего не хранит, достаточно заново "
+    L"ввести уровень.\n\n";
+constexpr std::wstring_view closeOthers =
+    L"Обычно так бывает, когда системе не хватает памяти или ресурсов. Закройте лишние "
+    L"приложения и запустите программу снова.\n\n";
+constexpr std::wstring_view ifAgain = L"Если ошибка повторится, с";
+constexpr std::wstring_view tellAndCopy =
+    L"ообщите о ней тому, от кого вы получили программу, и приложите сведения ниже.\n\n"
+    L"Сведения для разработчика:\n";
 
-constexpr std::wstring_view detailHeading = L"Сведения для разработчика:\n";
-
-// The fault's text may come from anywhere; it is shown as Latin-1 bytes and cut
-// short, so reporting needs no allocation that could fail in turn.
-template <std::size_t Capacity>
-void appendFault(std::array<wchar_t, Capacity>& text, std::size_t& length, std::string_view fault) {
-    for (const char byte : fault) {
-        if (length + 1 >= text.size()) {
-            break;
+// The box's title: the ProductName of the program's version resource, or,
+// when it has none, the application's title. In the resource a text value
+// follows its key (UTF-16, ended by a 0) after up to one more 0 that brings
+// it to a 4-byte boundary, and ends in a 0 of its own; it is shown where
+// Windows mapped it.
+const wchar_t* reportTitle() {
+    static constexpr wchar_t key[] = L"ProductName";
+    HMODULE module = GetModuleHandleW(nullptr);
+    // The version resource is number 1 (VS_VERSION_INFO).
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(1), RT_VERSION);
+    const auto* at = static_cast<const wchar_t*>(
+        resource != nullptr ? LockResource(LoadResource(module, resource)) : nullptr);
+    if (at != nullptr) {
+        // The last place with room for the key, its 0s and a character of the
+        // value; every version resource is longer, its fixed part alone 52 bytes.
+        const wchar_t* const last = at + SizeofResource(module, resource) / 2 - 15;
+        for (; at < last; ++at) {
+            if (std::memcmp(at, key, sizeof key) == 0) {
+                at += std::size(key);
+                at += *at == L'\0' ? 1 : 0;
+                return *at != L'\0' ? at : Application.Title().c_str();
+            }
         }
-        text[length++] = static_cast<wchar_t>(static_cast<unsigned char>(byte));
     }
-    text[length] = L'\0';
+    return Application.Title().c_str();
+}
+
+// The reports, each made of those parts.
+constexpr std::array handlerReport{handlerFault, programEnds, startAgain, ifAgain, tellAndCopy};
+constexpr std::array noWindowReport{noWindowFault, programEnds, closeOthers, ifAgain, tellAndCopy};
+constexpr std::array programReport{programFault, std::wstring_view(L" С"), tellAndCopy};
+
+// Shows REPORT, then the fault's description: BYTES, shown as Latin-1 as
+// they may come from anywhere, and WIDE. The text is made in a buffer of its
+// own, so reporting allocates nothing and a report of running out of memory
+// cannot fail in turn; what does not fit is cut off.
+void showReport(std::span<const std::wstring_view> report, std::string_view bytes,
+                std::wstring_view wide, UINT style) {
+    std::array<wchar_t, 2048> text;  // filled below, as far as it goes
+    wchar_t* end = text.data();
+    wchar_t* const last = end + text.size() - 1;
+    for (const std::wstring_view part : report) {
+        for (const wchar_t c : part) {
+            if (end != last) {
+                *end++ = c;
+            }
+        }
+    }
+    for (const char byte : bytes) {
+        if (end != last) {
+            *end++ = static_cast<wchar_t>(static_cast<unsigned char>(byte));
+        }
+    }
+    for (const wchar_t c : wide) {
+        if (end != last) {
+            *end++ = c;
+        }
+    }
+    *end = L'\0';
+    MessageBoxW(nullptr, text.data(), reportTitle(), MB_OK | MB_ICONERROR | style);
 }
 
 }  // namespace
@@ -49,21 +103,15 @@ void ReportFaultAndEnd(std::string_view fault) noexcept {
     static bool reporting = false;
     if (!reporting) {
         reporting = true;
-        std::array<wchar_t, 2048> text{};
-        std::size_t length = handlerFault.copy(text.data(), text.size() - 1);
-        length += detailHeading.copy(text.data() + length, text.size() - 1 - length);
-        appendFault(text, length, fault);
-        MessageBoxW(nullptr, text.data(), Application.Title().c_str(),
-                    MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+        showReport(handlerReport, fault, {}, MB_TASKMODAL | MB_SETFOREGROUND);
     }
     ExitProcess(FaultExitCode);
 }
 
-std::wstring StartupFaultReport(std::wstring_view detail) {
-    std::wstring text(startupFault);
-    text += detailHeading;
-    text += detail;
-    return text;
+void ShowStartupFault(StartupFault fault, std::wstring_view detail) {
+    using Report = std::span<const std::wstring_view>;
+    showReport(fault == StartupFault::NoWindow ? Report(noWindowReport) : Report(programReport), {},
+               detail, 0);
 }
 
 }  // namespace forms

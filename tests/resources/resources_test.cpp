@@ -360,12 +360,14 @@ struct VersionText {
 };
 
 // The program and its maker as the window names them: "Velbrin v2.1" in the
-// caption and "Mirvot" in Label5.
+// caption and "Mirvot" in Label5; the copyright and licence as LICENSE gives
+// them.
 const VersionText versionTexts[] = {
     {L"CompanyName", L"Mirvot"},
     {L"FileDescription", L"Velbrin"},
     {L"FileVersion", L"2.1"},
     {L"InternalName", L"Project1"},
+    {L"LegalCopyright", L"Copyright (c) 2026 Mirvot contributors. MIT License."},
     {L"OriginalFilename", L"Project1.exe"},
     {L"ProductName", L"Velbrin"},
     {L"ProductVersion", L"2.1"},

@@ -24,49 +24,71 @@ constexpr DWORD StartupFaultExitCode = 1;
 
 // What the person reads above the fault's description, in Russian whatever
 // the system's code page; the description follows the heading.
+const std::wstring heading = L"\n\nСведения для разработчика:\n";
+
 const std::wstring handlerFaultReport =
     L"В программе произошла внутренняя ошибка. Программа завершит работу, когда вы закроете "
     L"это сообщение.\n\n"
-    L"Ничего не потеряно: программа не хранит никаких данных на компьютере. Её можно сразу "
-    L"запустить снова.\n\n"
-    L"Если ошибка повторится, сообщите о ней разработчику и приложите сведения ниже.\n\n"
-    L"Сведения для разработчика:\n";
+    L"Её можно сразу запустить снова: программа ничего не хранит, достаточно заново ввести "
+    L"уровень.\n\n"
+    L"Если ошибка повторится, сообщите о ней тому, от кого вы получили программу, и приложите "
+    L"сведения ниже." +
+    heading;
 
-const std::wstring startupFaultReport =
-    L"Программа не может открыть своё окно из-за внутренней ошибки и завершит работу, когда вы "
-    L"закроете это сообщение.\n\n"
-    L"Ничего не потеряно: программа не хранит никаких данных на компьютере. Запуск заново не "
-    L"поможет: ошибка в самой программе. Сообщите о ней разработчику и приложите сведения "
-    L"ниже.\n\n"
-    L"Сведения для разработчика:\n";
+const std::wstring programFaultReport =
+    L"Программа не может открыть своё окно из-за ошибки в самой программе и завершит работу, "
+    L"когда вы закроете это сообщение.\n\n"
+    L"Запуск заново не поможет: ошибка в файле программы. Сообщите о ней тому, от кого вы "
+    L"получили программу, и приложите сведения ниже." +
+    heading;
+
+const std::wstring noWindowReport =
+    L"Windows не удалось создать окно программы. Программа завершит работу, когда вы закроете "
+    L"это сообщение.\n\n"
+    L"Обычно так бывает, когда системе не хватает памяти или ресурсов. Закройте лишние "
+    L"приложения и запустите программу снова.\n\n"
+    L"Если ошибка повторится, сообщите о ней тому, от кого вы получили программу, и приложите "
+    L"сведения ниже." +
+    heading;
+
+// The name of the faulty programs' version resource; a program without one
+// is named by its file.
+const wchar_t* const productName = L"Faulty program";
 
 struct Fault {
     const wchar_t* program;
-    const wchar_t* title;  // the application's default title for that program
+    const wchar_t* title;
     const wchar_t* button;
     const wchar_t* described;  // the fault's own description, below the report
 };
 
+// The last one's report is saved as a picture.
 const Fault faults[] = {
-    {L"faulty_program.exe", L"faulty_program", L"Throw", L"the Throw button's handler failed"},
-    {L"faulty_program.exe", L"faulty_program", L"Library fault", L"basic_string::_M_create"},
-    {L"faulty_program_noexcept.exe", L"faulty_program_noexcept", L"Library fault",
-     L"basic_string::_M_create"},
+    {L"faulty_program_untitled.exe", L"faulty_program_untitled", L"Throw",
+     L"the Throw button's handler failed"},
+    {L"faulty_program.exe", productName, L"Throw", L"the Throw button's handler failed"},
+    {L"faulty_program.exe", productName, L"Library fault", L"basic_string::_M_create"},
+    {L"faulty_program_noexcept.exe", productName, L"Library fault", L"basic_string::_M_create"},
 };
 
-// A program whose form cannot be built, and the description below its report.
+// A program whose form cannot be built, the report it shows and the
+// description below it.
 struct StartupFault {
     const wchar_t* program;
     const wchar_t* title;
+    const std::wstring* report;
     const wchar_t* described;
 };
 
 const StartupFault startupFaults[] = {
-    {L"faulty_program_damaged.exe", L"faulty_program_damaged",
+    {L"faulty_program_damaged.exe", productName, &programFaultReport,
      L"The form TDamagedForm could not be built from its description:\nline 8: unknown property "
      L"'Captoin' of TButton"},
-    {L"faulty_program_missing.exe", L"faulty_program_missing",
+    {L"faulty_program_missing.exe", productName, &programFaultReport,
      L"The program holds no description of the form TMissingForm."},
+    {L"faulty_program_no_window.exe", productName, &noWindowReport,
+     L"The form TFaultyForm could not be built from its description:\nWindows could not create "
+     L"the form's window"},
 };
 
 std::wstring ReportTextOf(HWND messageBox) {
@@ -78,8 +100,8 @@ std::wstring ReportTextOf(HWND messageBox) {
 }  // namespace
 
 // A handler that fails does not take the program down silently: a message box
-// titled with the application's title says so, the fault named below, and
-// when the box is closed the program ends with exit code 3.
+// titled with the program's name says so, the fault named below, and when the
+// box is closed the program ends with exit code 3.
 TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(testing::Message() << "program " << std::filesystem::path(fault.program)
@@ -94,7 +116,7 @@ TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
         // Posted: the click's handler does not return while the report is up.
         PostMessageW(button, BM_CLICK, 0, 0);
         HWND report = program.WaitForWindow(L"#32770", fault.title, 10s);
-        ASSERT_NE(report, nullptr) << "no message box titled with the application's title";
+        ASSERT_NE(report, nullptr) << "no message box titled with the program's name";
         EXPECT_EQ(Utf8(ReportTextOf(report)), Utf8(handlerFaultReport + fault.described));
         EXPECT_EQ(program.WaitForExit(300ms), std::nullopt) << "ended before the report was read";
 
@@ -107,16 +129,17 @@ TEST(FailingHandler, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode3) {
 }
 
 // A form that cannot be built is never shown: a message box titled with the
-// application's title says so, the fault described below, and when the box
-// is closed the program ends with exit code 1.
+// program's name says why, whether starting again may help, the fault
+// described below, and when the box is closed the program ends with exit
+// code 1.
 TEST(StartupFault, IsReportedInAMessageBoxThenTheProgramEndsWithExitCode1) {
     for (const StartupFault& fault : startupFaults) {
         SCOPED_TRACE(testing::Message() << "program " << std::filesystem::path(fault.program));
         const RunningProgram program(ThisProgramsFolder() / fault.program);
         ASSERT_TRUE(program.Started());
         HWND report = program.WaitForWindow(L"#32770", fault.title, 10s);
-        ASSERT_NE(report, nullptr) << "no message box titled with the application's title";
-        EXPECT_EQ(Utf8(ReportTextOf(report)), Utf8(startupFaultReport + fault.described));
+        ASSERT_NE(report, nullptr) << "no message box titled with the program's name";
+        EXPECT_EQ(Utf8(ReportTextOf(report)), Utf8(*fault.report + fault.described));
         EXPECT_EQ(program.WaitForExit(300ms), std::nullopt) << "ended before the report was read";
 
         PostMessageW(report, WM_COMMAND, IDOK, 0);

@@ -10,6 +10,8 @@
 
 namespace forms {
 
+enum class StartupFault;
+
 class TApplication {
 public:
     void Initialize();
@@ -29,12 +31,13 @@ public:
     // The exit code: 0 after the main form closed, 1 when start-up failed.
     int Run();
 
-    // What the fault report's message box is titled with.
+    // The default title, from the program file's name: the fault report's
+    // title when the program's version resource names no product.
     [[nodiscard]] const std::wstring& Title() const { return title_; }
 
 private:
     bool Adopt(std::unique_ptr<TForm> form);
-    void ReportStartupFault(const std::wstring& detail);
+    void ReportStartupFault(StartupFault fault, const std::wstring& detail);
 
     std::wstring title_;
     std::unique_ptr<TForm> mainForm_;

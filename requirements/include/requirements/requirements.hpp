@@ -13,8 +13,11 @@ namespace requirements {
 
 inline constexpr std::size_t LevelCount = 12;
 
-// "1" to "12": the key at index i is level i + 1.
-inline constexpr std::array<std::string_view, LevelCount> LevelKeys = {
+// "1" to "12": the key at index i is level i + 1. A constant of each source
+// that uses it, not an inline variable: an inline one is put in a shared
+// (COMDAT) section named after it, which the released build's link-time
+// optimisation leaves without its symbol, and the linker warned of that.
+constexpr std::array<std::string_view, LevelCount> LevelKeys = {
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
 };
 

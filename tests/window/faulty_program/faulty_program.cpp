@@ -6,7 +6,9 @@
 //
 // Built with FORM_CLASS naming another class, the same form fails before it
 // is shown: TDamagedForm's stored description has a fault, and no
-// description is stored for any other name.
+// description is stored for any other name. Built with REFUSE_FORM_WINDOW,
+// Windows is made to refuse the form its window, as it does when it runs
+// short of memory or handles.
 #include "application.hpp"
 #include "button.hpp"
 #include "form.hpp"
@@ -15,6 +17,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #ifndef FORM_CLASS
 #define FORM_CLASS "TFaultyForm"
@@ -59,11 +62,29 @@ public:
 
 TFaultyForm* FaultyForm = nullptr;
 
+#ifdef REFUSE_FORM_WINDOW
+// Refuses every window of the form's class as it is made; the report's own
+// box is of another class.
+LRESULT CALLBACK refuseFormWindow(int code, WPARAM window, LPARAM detail) {
+    if (code == HCBT_CREATEWND) {
+        wchar_t className[64]{};
+        GetClassNameW(reinterpret_cast<HWND>(window), className, 64);
+        if (std::wstring_view(className) == L"" FORM_CLASS) {
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, window, detail);
+}
+#endif
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
     forms::Application.Initialize();
+#ifdef REFUSE_FORM_WINDOW
+    SetWindowsHookExW(WH_CBT, refuseFormWindow, nullptr, GetCurrentThreadId());
+#endif
     forms::Application.CreateForm(FaultyForm);
     return forms::Application.Run();
 }
