@@ -44,7 +44,7 @@ HOOKPROC hookOf(HMODULE probe) {
 
 }  // namespace
 
-ChangedSystemColours::ChangedSystemColours(const Project1Process& program, SystemColours colours)
+ChangedSystemColours::ChangedSystemColours(const ProgramDriver& program, SystemColours colours)
     : form_(program.Form()), processId_(program.ProcessId()), previous_(change(colours)) {}
 
 ChangedSystemColours::~ChangedSystemColours() {

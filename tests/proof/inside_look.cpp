@@ -33,7 +33,7 @@ std::int32_t lookedState(InsideView& view) {
 
 }  // namespace
 
-InsideLook::InsideLook(const Project1Process& program)
+InsideLook::InsideLook(const ProgramDriver& program)
     : form_(program.Form()),
       threadId_(GetWindowThreadProcessId(program.Form(), nullptr)),
       processId_(program.ProcessId()),
@@ -89,7 +89,7 @@ InsideView InsideLook::LookAfter(const InsideResolutionChange& change) {
                                 std::to_string(threadId_) + " of Project1.exe (process " +
                                 std::to_string(processId_) + "), hooked there";
     const bool answered =
-        WaitUntil(awaited, [this] { return lookedState(Shared()) != 0; }, probeLimit);
+        TryWaitFor(awaited, [this] { return lookedState(Shared()) != 0; }, probeLimit);
     hook.reset();
     if (!answered) {
         throw std::runtime_error("waited " + std::to_string(TimeLimit(probeLimit).count()) +
@@ -115,7 +115,7 @@ void InsideLook::PostTheProbesMessage() const {
     SendWithin(form_, WM_NULL, 0, 0);
 }
 
-InsideView LookInside(const Project1Process& program) {
+InsideView LookInside(const ProgramDriver& program) {
     InsideLook look(program);
     return look.Look();
 }

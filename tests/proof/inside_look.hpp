@@ -6,7 +6,7 @@
 // there only while a look lasts: no thread of the test's runs in the program.
 
 #include "inside/inside_view.hpp"
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 
 #include <windows.h>
 
@@ -20,7 +20,7 @@ class InsideLook {
 public:
     // The shared memory the probe fills in, and the probe loaded here, which
     // is where the hook's code is found; throws when either cannot be had.
-    explicit InsideLook(const support::Project1Process& program);
+    explicit InsideLook(const support::ProgramDriver& program);
 
     // Hooks the window's thread, wakes it with the probe's message, waits a
     // limited time for what the probe saw and unhooks again. Throws naming
@@ -59,7 +59,7 @@ private:
 };
 
 // One look, for a test that needs no more.
-[[nodiscard]] InsideView LookInside(const support::Project1Process& program);
+[[nodiscard]] InsideView LookInside(const support::ProgramDriver& program);
 
 // What the probe saw of one control; throws when it did not see it. The
 // record is a part of VIEW, so a view that is about to go is refused.

@@ -3,6 +3,7 @@
 #include "oracle/shown_texts.hpp"
 #include "test_support/bounded_send.hpp"
 #include "test_support/window_text.hpp"
+#include "test_support/window_controls.hpp"
 #include "window_state.hpp"
 
 #include <array>
@@ -104,8 +105,8 @@ TEST_F(Form1Window, ShowAndHideTheLegendBesideTheValues) {
 
     // Legend line k stands level with value k.
     Calculate(L"7");
-    const RECT legendRect = ScreenRect(form().Label2->Handle());
-    const RECT valuesRect = ScreenRect(form().Label1->Handle());
+    const RECT legendRect = support::ScreenRectOf(form().Label2->Handle());
+    const RECT valuesRect = support::ScreenRectOf(form().Label1->Handle());
     EXPECT_EQ(legendRect.top, valuesRect.top);
     EXPECT_EQ(legendRect.bottom - legendRect.top, valuesRect.bottom - valuesRect.top);
 
@@ -200,7 +201,7 @@ TEST_F(Form1Window, ValuesLabelGrowsToItsLongestLineAndShrinksAgain) {
 TEST_F(Form1Window, ValuesAreDrawnInFullAndClearedWithoutATrace) {
     HWND values = form().Label1->Handle();
     Calculate(L"12");
-    const RECT shown = ScreenRect(values);
+    const RECT shown = support::ScreenRectOf(values);
     const SIZE digit = TextExtent(values, L"0");
     const std::size_t lines = LevelNumbered(12).values.size();
     for (std::size_t line = 0; line < lines; ++line) {

@@ -23,7 +23,6 @@ constexpr int defaultCaseLimitSeconds = 60;
 // should fail by itself well within this.
 constexpr auto overrunAllowed = 5s;
 constexpr DWORD checkEveryMs = 200;
-constexpr DWORD stopLimitMs = 5000;
 
 struct Watch {
     SRWLOCK lock = SRWLOCK_INIT;
@@ -121,7 +120,7 @@ void StopCaseWatchdog() {
         return;
     }
     SetEvent(shared.stop);
-    WaitForSingleObject(shared.thread, stopLimitMs);
+    WaitForSingleObject(shared.thread, static_cast<DWORD>(EndingLimit.count()));
     CloseHandle(shared.thread);
     CloseHandle(shared.stop);
     shared.thread = nullptr;

@@ -10,6 +10,9 @@
 
 namespace support {
 
+// Puts the window in front, where input goes; false if it will not go.
+[[nodiscard]] bool BringToFront(HWND window);
+
 // Each character as a Unicode keystroke (down and up).
 void TypeText(std::wstring_view text);
 
