@@ -6,13 +6,12 @@
 // there only while a look lasts: no thread of the test's runs in the program.
 
 #include "inside/inside_view.hpp"
+#include "probe_link.hpp"
 #include "test_support/program_driver.hpp"
 
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
-#include <type_traits>
 
 namespace proof {
 
@@ -40,11 +39,6 @@ public:
     void PostTheProbesMessage() const;
 
 private:
-    using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, decltype(&CloseHandle)>;
-    using View = std::unique_ptr<void, decltype(&UnmapViewOfFile)>;
-    using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)>;
-
-    [[nodiscard]] InsideView& Shared() const { return *static_cast<InsideView*>(view_.get()); }
     [[nodiscard]] InsideView LookAfter(const InsideResolutionChange& change);
 
     HWND form_;
@@ -52,10 +46,8 @@ private:
     DWORD processId_;
     UINT message_;
     std::uint32_t looks_ = 0;
-    Handle mapping_;
-    View view_;
-    Module probe_;
-    HOOKPROC hook_ = nullptr;
+    SharedWithTheProbe<InsideView> shared_;
+    LoadedProbe probe_;
 };
 
 // One look, for a test that needs no more.

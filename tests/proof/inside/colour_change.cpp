@@ -4,14 +4,11 @@
 #include "colour_change.hpp"
 #include "shared_with_the_test.hpp"
 
-#include <atomic>
-
 namespace {
 
 void changeColours(proof::ColourChange& change) {
-    auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(change.form));
-    if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
-        std::atomic_ref<std::int32_t>(change.changed).store(-1, std::memory_order_release);
+    const HWND form = proof::FormOnThisThread(change.form, change.changed);
+    if (form == nullptr) {
         return;
     }
     change.previousButtonFace = GetSysColor(COLOR_BTNFACE);
@@ -20,7 +17,7 @@ void changeColours(proof::ColourChange& change) {
     const COLORREF colours[] = {change.buttonFace, change.windowText};
     SetSysColors(2, elements, colours);
     RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-    std::atomic_ref<std::int32_t>(change.changed).store(1, std::memory_order_release);
+    proof::SetProbeProgress(change.changed, proof::ProbeDone);
 }
 
 UINT changeMessage() {

@@ -125,9 +125,8 @@ void changeResolution(HWND form, proof::InsideResolutionChange& change) {
 
 void lookAtWindow(proof::InsideView& view) {
     view.probeThread = GetCurrentThreadId();
-    auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(view.form));
-    if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
-        std::atomic_ref<std::int32_t>(view.looked).store(-1, std::memory_order_release);
+    const HWND form = proof::FormOnThisThread(view.form, view.looked);
+    if (form == nullptr) {
         return;
     }
     if (view.change.pixelsPerInch != 0) {
@@ -137,7 +136,7 @@ void lookAtWindow(proof::InsideView& view) {
     EnumChildWindows(form, lookAtChild, reinterpret_cast<LPARAM>(&view));
     lookForMarlett(view);
     lookAtDpiAwareness(view);
-    std::atomic_ref<std::int32_t>(view.looked).store(1, std::memory_order_release);
+    proof::SetProbeProgress(view.looked, proof::ProbeDone);
 }
 
 // Into the test's shared memory, if it is still there.
