@@ -41,7 +41,7 @@ class WaysOut : public testing::TestWithParam<NamedWayOut> {};
 TEST_P(WaysOut, EndTheProgramWithExitCodeZero) {
     const ProgramDriver program;
     ASSERT_TRUE(program.Answers());
-    const std::optional<DWORD> exitCode = program.CloseBy(GetParam().way, 5s);
+    const std::optional<DWORD> exitCode = program.CloseBy(GetParam().way);
     ASSERT_TRUE(exitCode.has_value()) << "the program is still running";
     EXPECT_EQ(*exitCode, 0U);
     EXPECT_FALSE(IsWindow(program.Form()));

@@ -24,21 +24,19 @@ using namespace support;
 using Clock = std::chrono::steady_clock;
 
 constexpr int plantedCaseLimitSeconds = 2;
-// The watchdog gives a wait under way this long past its own limit.
-constexpr auto waitOverrunAllowed = 5s;
 // Starting the child and ending the hung case, beyond the limits.
 constexpr auto endingAllowed = 20s;
 
 struct PlantedHang {
     const char* testCase;
     const char* awaited;  // what the watchdog must say the case was waiting for
-    std::chrono::seconds earliest;  // no ending before this, stretched
+    std::chrono::milliseconds earliest;  // no ending before this, stretched
 };
 
 const PlantedHang plantedHangs[] = {
     {"InTheTestsOwnCodeWithAProgramStarted",
      "last waited for faulty_program.exe (process ", std::chrono::seconds(plantedCaseLimitSeconds)},
-    {"InAWaitThatOverrunsItsLimit", "a planted wait that never ends (for ", 1s + waitOverrunAllowed},
+    {"InAWaitThatOverrunsItsLimit", "a planted wait that never ends (for ", 1s + WaitOverrunAllowed},
 };
 
 struct Finished {
@@ -77,7 +75,7 @@ Finished runPlanted(const std::string& testCase, const std::filesystem::path& ou
         }
         // Ended when PLANTED goes, should it still run.
         finished.exitCode = planted.WaitForExit(std::chrono::seconds(plantedCaseLimitSeconds) +
-                                                waitOverrunAllowed + endingAllowed);
+                                                WaitOverrunAllowed + endingAllowed);
     }
     finished.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     finished.output = contentsOf(outputFile);

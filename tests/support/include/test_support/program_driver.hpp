@@ -18,6 +18,8 @@
 #include "oracle/main_form.hpp"
 #include "test_support/running_program.hpp"
 #include "test_support/screenshot.hpp"
+#include "test_support/started_programs.hpp"
+#include "test_support/window_text.hpp"
 
 #include <windows.h>
 
@@ -79,7 +81,7 @@ public:
     void ShowLevelAndLegend(std::wstring_view level) const;
 
     // Whether the program's thread takes and answers a message in that time.
-    [[nodiscard]] bool Answers(std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+    [[nodiscard]] bool Answers(std::chrono::milliseconds limit = ResponsiveLimit) const;
 
     // The form's client area as the screen shows it, once the program has
     // finished drawing it and the screen has it: two pictures a little
@@ -92,7 +94,7 @@ public:
     // Closes the window that way, and waits up to LIMIT for the program to
     // end: its exit code, or nothing while it still runs.
     [[nodiscard]] std::optional<DWORD> CloseBy(
-        WayOut way, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+        WayOut way, std::chrono::milliseconds limit = EndingLimit) const;
 
 private:
     RunningProgram program_;
