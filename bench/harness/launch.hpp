@@ -21,10 +21,10 @@ public:
 
     [[nodiscard]] const support::ProgramDriver& Driver() const { return driver_; }
     [[nodiscard]] HWND Window() const { return driver_.Form(); }
-    // From CreateProcessW to its first visible top-level window (ShowWindow:
+    // From the start to its first visible top-level window (ShowWindow:
     // before the first paint, before it waits for input).
     [[nodiscard]] double VisibleMilliseconds() const { return visibleMilliseconds_; }
-    // From CreateProcessW to the window ready for a person: nothing of it
+    // From the start to the window ready for a person: nothing of it
     // left to paint, a message sent to it answered, and WaitForInputIdle
     // returned (see launch.cpp).
     [[nodiscard]] double InputIdleMilliseconds() const { return inputIdleMilliseconds_; }

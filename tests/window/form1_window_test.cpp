@@ -44,19 +44,15 @@ TEST_F(Form1Window, StartsWithEmptyLabelsAndThePromptSelectedInTheFocusedEdit) {
     EXPECT_EQ(SelectionOf(form().Edit1->Handle()),
               (EditSelection{0, static_cast<DWORD>(prompt.size())}));
 
-    const std::pair<const forms::TControl*, std::wstring_view> fixedTexts[] = {
-        {form().Button1, oracle::Calculate.wide},
-        {form().Button2, oracle::Clear.wide},
-        {form().Button3, oracle::Show.wide},
-        {form().Button4, oracle::Hide.wide},
-        {form().Label4, oracle::Heading.wide},
-        {form().Label5, oracle::Maker.wide},
+    const std::pair<const forms::TControl*, std::string_view> fixedTexts[] = {
+        {form().Button1, "Button1"}, {form().Button2, "Button2"}, {form().Button3, "Button3"},
+        {form().Button4, "Button4"}, {form().Label4, "Label4"},   {form().Label5, "Label5"},
     };
-    for (const auto& [control, text] : fixedTexts) {
-        EXPECT_EQ(Shown(control), text);
-        EXPECT_EQ(FontOf(control->Handle()), FontOf(form().Edit1->Handle())) << std::wstring(text);
+    for (const auto& [control, name] : fixedTexts) {
+        EXPECT_EQ(Shown(control), oracle::ControlNamed(name)->text.wide) << name;
+        EXPECT_EQ(FontOf(control->Handle()), FontOf(form().Edit1->Handle())) << name;
     }
-    EXPECT_EQ(Shown(form().Label3), oracle::Contact.wide);
+    EXPECT_EQ(Shown(form().Label3), oracle::ControlNamed("Label3")->text.wide);
     EXPECT_EQ(WindowText(form().Handle()), oracle::Caption.wide);
 
     // Calculate straight away: the prompt is no level.

@@ -56,7 +56,7 @@ ScreenPixels settledPicture(const RECT& rect) {
 ProgramDriver::ProgramDriver(const ProgramStart& start)
     : program_(programOf(start), optionsOf(start)) {
     if (!program_.Started()) {
-        throw std::runtime_error(program_.Name() + " did not start (CreateProcessW error " +
+        throw std::runtime_error(program_.Name() + " did not start (error " +
                                  std::to_string(program_.StartError()) + ")");
     }
     form_ = program_.WaitForWindow(start.windowClass, std::wstring(oracle::Caption.wide).c_str(),

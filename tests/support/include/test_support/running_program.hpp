@@ -37,11 +37,11 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     [[nodiscard]] bool Started() const { return process_.hProcess != nullptr; }
-    // Why CreateProcessW failed (GetLastError), when it did.
+    // Why the start failed (GetLastError), when it did.
     [[nodiscard]] DWORD StartError() const { return startError_; }
     // The program's file name, as the waits name it.
     [[nodiscard]] const std::string& Name() const { return name_; }
-    // Just before CreateProcessW.
+    // Just before the process was made.
     [[nodiscard]] std::chrono::steady_clock::time_point StartedAt() const { return startedAt_; }
 
     [[nodiscard]] HANDLE Process() const { return process_.hProcess; }

@@ -26,13 +26,6 @@ struct Text {
 
 inline constexpr Text Caption = ORACLE_TEXT("Velbrin v2.1");
 inline constexpr Text Prompt = ORACLE_TEXT("Введите уровень камня");
-inline constexpr Text Calculate = ORACLE_TEXT("Посчитать");
-inline constexpr Text Clear = ORACLE_TEXT("Очистить");
-inline constexpr Text Show = ORACLE_TEXT("Показать ");
-inline constexpr Text Hide = ORACLE_TEXT("Скрыть");
-inline constexpr Text Heading = ORACLE_TEXT("Необходимо для изготовления:");
-inline constexpr Text Maker = ORACLE_TEXT("Mirvot ®");
-inline constexpr Text Contact = ORACLE_TEXT("ICQ#: 00000000  ");
 inline constexpr Text NoText = ORACLE_TEXT("");
 
 // The prompt as the stored description holds it and the level lookup gets
@@ -122,15 +115,21 @@ struct Control {
 // shows a level's values and Label2 the legend; both start empty.
 inline constexpr std::array<Control, 10> Controls = {{
     {"Edit1", "TEdit", 8, 8, 129, 21, "Text", Prompt, 0, "", 100},
-    {"Button1", "TButton", 144, 8, 65, 41, "Caption", Calculate, 1, "Button1Click", 101},
-    {"Button2", "TButton", 8, 32, 129, 17, "Caption", Clear, 2, "Button2Click", 102},
-    {"Label4", "TLabel", 0, 64, 160, 13, "Caption", Heading, NoTabStop, "", 108},
-    {"Button3", "TButton", 8, 80, 65, 17, "Caption", Show, 3, "Button3Click", 105},
-    {"Button4", "TButton", 72, 80, 65, 17, "Caption", Hide, 4, "Button4Click", 106},
+    {"Button1", "TButton", 144, 8, 65, 41,
+     "Caption", ORACLE_TEXT("Посчитать"), 1, "Button1Click", 101},
+    {"Button2", "TButton", 8, 32, 129, 17,
+     "Caption", ORACLE_TEXT("Очистить"), 2, "Button2Click", 102},
+    {"Label4", "TLabel", 0, 64, 160, 13,
+     "Caption", ORACLE_TEXT("Необходимо для изготовления:"), NoTabStop, "", 108},
+    {"Button3", "TButton", 8, 80, 65, 17,
+     "Caption", ORACLE_TEXT("Показать "), 3, "Button3Click", 105},
+    {"Button4", "TButton", 72, 80, 65, 17,
+     "Caption", ORACLE_TEXT("Скрыть"), 4, "Button4Click", 106},
     {"Label2", "TLabel", 8, 96, 129, 57, "Caption", NoText, NoTabStop, "", 104},
     {"Label1", "TLabel", 152, 96, 65, 57, "Caption", NoText, NoTabStop, "", 103},
-    {"Label5", "TLabel", 0, 184, 38, 13, "Caption", Maker, NoTabStop, "", 109},
-    {"Label3", "TLabel", 136, 184, 91, 13, "Caption", Contact, NoTabStop, "", 107},
+    {"Label5", "TLabel", 0, 184, 38, 13, "Caption", ORACLE_TEXT("Mirvot ®"), NoTabStop, "", 109},
+    {"Label3", "TLabel", 136, 184, 91, 13,
+     "Caption", ORACLE_TEXT("ICQ#: 00000000  "), NoTabStop, "", 107},
 }};
 
 // The control of that name, or nullptr when none is called so.
