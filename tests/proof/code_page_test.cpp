@@ -68,8 +68,7 @@ TEST(CodePage, EveryCaptionAndResultReadsBackExactly) {
     program.Press("Button3");
     EXPECT_EQ(program.Read("Label2"), oracle::ShownLegend());
     for (int level = 1; level <= static_cast<int>(oracle::Levels.size()); ++level) {
-        program.Enter(std::to_wstring(level));
-        program.Press("Button1");
+        program.ShowLevel(std::to_wstring(level));
         EXPECT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(level)))
             << "level " << level;
     }

@@ -68,8 +68,7 @@ public:
     // of the 7 and 12 that the hostile texts resemble. Pressing Calculate
     // leaves the focus on it.
     static void ShowLevel5(const ProgramDriver& program) {
-        program.Enter(L"5");
-        program.Press("Button1");
+        program.ShowLevel(L"5");
         ASSERT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
 

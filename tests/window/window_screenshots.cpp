@@ -26,8 +26,7 @@ void TakePictures() {
     Save(program, "start.png");
     program.ShowLevelAndLegend(L"7");
     Save(program, "level7-legend.png");
-    program.Enter(L"12");
-    program.Press("Button1");
+    program.ShowLevel(L"12");
     Save(program, "level12.png");
     if (program.CloseBy(WayOut::WmClose, std::chrono::seconds(10)) != 0U) {
         throw std::runtime_error("Project1.exe did not end cleanly when closed");

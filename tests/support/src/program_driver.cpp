@@ -105,9 +105,13 @@ std::wstring ProgramDriver::Shown(std::string_view control) const {
     return WindowText(Control(control));
 }
 
-void ProgramDriver::ShowLevelAndLegend(std::wstring_view level) const {
+void ProgramDriver::ShowLevel(std::wstring_view level) const {
     Enter(level);
     Press("Button1");
+}
+
+void ProgramDriver::ShowLevelAndLegend(std::wstring_view level) const {
+    ShowLevel(level);
     Press("Button3");
 }
 

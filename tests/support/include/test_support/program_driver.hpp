@@ -77,7 +77,9 @@ public:
     [[nodiscard]] std::wstring Read(std::string_view control) const;
     // The text the system keeps for it, which sends the program no message.
     [[nodiscard]] std::wstring Shown(std::string_view control) const;
-    // The scene of many tests: LEVEL entered, Calculate, Show.
+    // The scenes of many tests: LEVEL entered and Calculate pressed; the
+    // same, then Show.
+    void ShowLevel(std::wstring_view level) const;
     void ShowLevelAndLegend(std::wstring_view level) const;
 
     // Whether the program's thread takes and answers a message in that time.
