@@ -49,12 +49,12 @@ struct Part {
 };
 
 std::vector<Part> partsOfTheWindow() {
-    std::vector<Part> parts{{"the form's background", false, true}};
+    std::vector<Part> all{{"the form's background", false, true}};
     for (const oracle::Control& control : oracle::Controls) {
         const bool label = control.className == "TLabel";
-        parts.push_back({control.name, label || control.className == "TEdit", label});
+        all.push_back({control.name, label || control.className == "TEdit", label});
     }
-    return parts;
+    return all;
 }
 
 const std::vector<Part> parts = partsOfTheWindow();

@@ -6,42 +6,31 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
 
+namespace support {
+
+// How GoogleTest prints a way out, found beside WayOut.
+void PrintTo(WayOut way, std::ostream* out) {
+    *out << NameOf(way);
+}
+
+}  // namespace support
+
 namespace proof {
 namespace {
 
-using namespace std::chrono_literals;
 using support::ProgramDriver;
 using support::WayOut;
 
-struct NamedWayOut {
-    const char* name;
-    WayOut way;
-};
-
-const NamedWayOut waysOut[] = {
-    {"WmClose", WayOut::WmClose},
-    {"SystemMenuCommand", WayOut::SystemMenuCommand},
-    {"SystemMenuCloseKey", WayOut::SystemMenuCloseKey},
-    {"SystemMenuArrowsAndEnter", WayOut::SystemMenuArrowsAndEnter},
-    {"AltF4", WayOut::AltF4},
-    {"CloseButton", WayOut::CloseButton},
-};
-
-void PrintTo(const NamedWayOut& way, std::ostream* out) {
-    *out << way.name;
-}
-
-class WaysOut : public testing::TestWithParam<NamedWayOut> {};
+class WaysOut : public testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, EndTheProgramWithExitCodeZero) {
     const ProgramDriver program;
     ASSERT_TRUE(program.Answers());
-    const std::optional<DWORD> exitCode = program.CloseBy(GetParam().way);
+    const std::optional<DWORD> exitCode = program.CloseBy(GetParam());
     ASSERT_TRUE(exitCode.has_value()) << "the program is still running";
     EXPECT_EQ(*exitCode, 0U);
     EXPECT_FALSE(IsWindow(program.Form()));
@@ -49,11 +38,11 @@ TEST_P(WaysOut, EndTheProgramWithExitCodeZero) {
     EXPECT_FALSE(AnyProcessNamed(L"Project1.exe"));
 }
 
-std::string nameOf(const testing::TestParamInfo<NamedWayOut>& way) {
-    return way.param.name;
+std::string nameOf(const testing::TestParamInfo<WayOut>& way) {
+    return std::string(support::NameOf(way.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, WaysOut, testing::ValuesIn(waysOut), nameOf);
+INSTANTIATE_TEST_SUITE_P(Window, WaysOut, testing::ValuesIn(support::WaysOut), nameOf);
 
 }  // namespace
 }  // namespace proof

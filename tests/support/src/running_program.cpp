@@ -26,7 +26,7 @@ bool isWanted(HWND window, const wchar_t* windowClass, std::wstring_view caption
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::filesystem::path& program, ProgramOptions options)
+RunningProgram::RunningProgram(const std::filesystem::path& program, const ProgramOptions& options)
     : name_(Utf8(program.filename().wstring())),
       ending_(name_ + " ending when told to"),
       pollEvery_(options.pollEvery) {

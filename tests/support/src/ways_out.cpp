@@ -122,6 +122,24 @@ void closeBy(WayOut way, const ProgramDriver& program) {
 
 }  // namespace
 
+std::string_view NameOf(WayOut way) {
+    switch (way) {
+    case WayOut::WmClose:
+        return "WmClose";
+    case WayOut::SystemMenuCommand:
+        return "SystemMenuCommand";
+    case WayOut::SystemMenuCloseKey:
+        return "SystemMenuCloseKey";
+    case WayOut::SystemMenuArrowsAndEnter:
+        return "SystemMenuArrowsAndEnter";
+    case WayOut::AltF4:
+        return "AltF4";
+    case WayOut::CloseButton:
+        return "CloseButton";
+    }
+    return "an unknown way out";
+}
+
 std::optional<DWORD> ProgramDriver::CloseBy(WayOut way, std::chrono::milliseconds limit) const {
     closeBy(way, *this);
     return program_.WaitForExit(limit);

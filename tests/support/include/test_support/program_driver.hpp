@@ -53,6 +53,14 @@ enum class WayOut {
     CloseButton,               // a mouse click on the caption's close button
 };
 
+inline constexpr std::array<WayOut, 6> WaysOut = {
+    WayOut::WmClose, WayOut::SystemMenuCommand,        WayOut::SystemMenuCloseKey,
+    WayOut::SystemMenuArrowsAndEnter, WayOut::AltF4, WayOut::CloseButton,
+};
+
+// The way's name as its enumerator spells it ("AltF4").
+[[nodiscard]] std::string_view NameOf(WayOut way);
+
 class ProgramDriver {
 public:
     // Starts the program and waits for its main window; throws

@@ -30,7 +30,7 @@ class RunningProgram {
 public:
     // Starts the program and waits until it waits for input, or until a
     // (stretched) 30 s have passed.
-    explicit RunningProgram(const std::filesystem::path& program, ProgramOptions options = {});
+    explicit RunningProgram(const std::filesystem::path& program, const ProgramOptions& options = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

@@ -78,21 +78,23 @@ static_assert(LaidOutAt[0].pixelsPerInch == Form1.pixelsPerInch &&
                   LaidOutAt[0].clientHeight == Form1.clientHeight,
               "at 96 pixels per inch the window is as designed");
 
-static_assert(
-    [] {
-        for (std::size_t index = 0; index < Controls.size(); ++index) {
-            const Control& design = Controls[index];
-            const Place& place = LaidOutAt[0].places[index];
-            const bool sized = !SizesToText(design);
-            if (place.left != design.left || place.top != design.top ||
-                place.width != (sized ? design.width : 0) ||
-                place.height != (sized ? design.height : 0)) {
-                return false;
-            }
+[[nodiscard]] constexpr bool StandsAsDesigned(const Control& design, const Place& place) {
+    const bool sized = !SizesToText(design);
+    return place.left == design.left && place.top == design.top &&
+           place.width == (sized ? design.width : 0) && place.height == (sized ? design.height : 0);
+}
+
+[[nodiscard]] constexpr bool EveryControlStandsAsDesignedAt96() {
+    for (std::size_t index = 0; index < Controls.size(); ++index) {
+        if (!StandsAsDesigned(Controls[index], LaidOutAt[0].places[index])) {
+            return false;
         }
-        return true;
-    }(),
-    "at 96 pixels per inch every control stands where the design puts it");
+    }
+    return true;
+}
+
+static_assert(EveryControlStandsAsDesignedAt96(),
+              "at 96 pixels per inch every control stands where the design puts it");
 
 // The layout at that resolution; throws std::out_of_range for one not here.
 [[nodiscard]] inline const LaidOut& LaidOutFor(int pixelsPerInch) {
