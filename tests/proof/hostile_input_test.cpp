@@ -145,7 +145,7 @@ void typeAndCalculate(const ProgramDriver& program, const std::wstring& text) {
 
 TEST_F(HostileInput, TypedTextsChangeNothingShown) {
     const ProgramDriver& program = *program_;
-    ASSERT_TRUE(BringToFront(program.Form()));
+    ASSERT_TRUE(TryBringToFront(program.Form()));
     for (const std::wstring& typed : typedTexts) {
         SCOPED_TRACE(testing::PrintToString(typed));
         ShowLevel5(program);

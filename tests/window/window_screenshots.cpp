@@ -20,7 +20,7 @@ void Save(const ProgramDriver& program, const char* name) {
 
 void TakePictures() {
     const ProgramDriver program;
-    if (!BringToFront(program.Form())) {
+    if (!TryBringToFront(program.Form())) {
         throw std::runtime_error("the window did not come to the front");
     }
     Save(program, "start.png");

@@ -20,17 +20,13 @@ void changeColours(proof::ColourChange& change) {
     proof::SetProbeProgress(change.changed, proof::ProbeDone);
 }
 
-UINT changeMessage() {
-    static const UINT message = RegisterWindowMessageW(proof::colourChangeMessage);
-    return message;
-}
-
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK ChangeSystemColoursHook(int code, WPARAM sender,
                                                                           LPARAM message) {
     const auto* const sent = reinterpret_cast<const CWPSTRUCT*>(message);
-    if (code == HC_ACTION && sent->message == changeMessage()) {
+    const UINT changeMessage = proof::RegisteredMessage<&proof::colourChangeMessage>();
+    if (code == HC_ACTION && sent->message == changeMessage) {
         proof::WithSharedFromTheTest<proof::ColourChange>(
             proof::ColourChangeName(GetCurrentProcessId()), changeColours);
     }

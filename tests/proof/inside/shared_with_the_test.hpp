@@ -27,6 +27,14 @@ void WithSharedFromTheTest(const std::wstring& name, Use use) {
     CloseHandle(mapping);
 }
 
+// The message registered under *NAME, registered once: the hook asks for it
+// with every message of the window's thread.
+template <const wchar_t* const* Name>
+[[nodiscard]] UINT RegisteredMessage() {
+    static const UINT message = RegisterWindowMessageW(*Name);
+    return message;
+}
+
 // The progress word's values: the probe has not finished, has, or was called
 // on a thread that does not own the window and did nothing.
 inline constexpr std::int32_t ProbeNotDone = 0;

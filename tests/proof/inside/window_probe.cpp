@@ -151,17 +151,13 @@ void lookIntoTheSharedView(WPARAM look) {
         });
 }
 
-UINT probeMessage() {
-    static const UINT message = RegisterWindowMessageW(proof::InsideProbeMessage);
-    return message;
-}
-
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK LookAtWindowHook(int code, WPARAM removal,
                                                                     LPARAM message) {
     auto* const taken = reinterpret_cast<MSG*>(message);
-    if (code == HC_ACTION && removal == PM_REMOVE && taken->message == probeMessage()) {
+    const UINT probeMessage = proof::RegisteredMessage<&proof::InsideProbeMessage>();
+    if (code == HC_ACTION && removal == PM_REMOVE && taken->message == probeMessage) {
         // The program itself never sees the message.
         taken->message = WM_NULL;
         lookIntoTheSharedView(taken->wParam);

@@ -51,7 +51,7 @@ LONG Normalized(LONG coordinate, int screenSize) {
 
 }  // namespace
 
-bool BringToFront(HWND window) {
+bool TryBringToFront(HWND window) {
     SetForegroundWindow(window);
     return TryWaitFor("the window in front: " + DescribeWindow(window),
                       [window] { return GetForegroundWindow() == window; });
@@ -93,7 +93,7 @@ POINT CentreOf(HWND window) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-bool MovePointerTo(POINT screenPoint) {
+bool TryMovePointerTo(POINT screenPoint) {
     SetCursorPos(screenPoint.x, screenPoint.y);
     return TryWaitFor("the mouse pointer at " + std::to_string(screenPoint.x) + ", " +
                           std::to_string(screenPoint.y),

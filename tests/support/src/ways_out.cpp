@@ -7,6 +7,8 @@
 #include "test_support/user_input.hpp"
 #include "test_support/waiting.hpp"
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -55,7 +57,7 @@ bool systemMenuIsOpen(DWORD threadId) {
 }
 
 void bringToFront(HWND form) {
-    require(BringToFront(form), "the window did not come to the front");
+    require(TryBringToFront(form), "the window did not come to the front");
 }
 
 void openSystemMenu(const ProgramDriver& program) {
@@ -113,7 +115,7 @@ void closeBy(WayOut way, const ProgramDriver& program) {
     case WayOut::CloseButton: {
         bringToFront(form);
         const POINT closeButton = closeButtonOf(form);
-        require(MovePointerTo(closeButton), "the mouse pointer did not move");
+        require(TryMovePointerTo(closeButton), "the mouse pointer did not move");
         ClickAt(closeButton);
         break;
     }
@@ -123,21 +125,12 @@ void closeBy(WayOut way, const ProgramDriver& program) {
 }  // namespace
 
 std::string_view NameOf(WayOut way) {
-    switch (way) {
-    case WayOut::WmClose:
-        return "WmClose";
-    case WayOut::SystemMenuCommand:
-        return "SystemMenuCommand";
-    case WayOut::SystemMenuCloseKey:
-        return "SystemMenuCloseKey";
-    case WayOut::SystemMenuArrowsAndEnter:
-        return "SystemMenuArrowsAndEnter";
-    case WayOut::AltF4:
-        return "AltF4";
-    case WayOut::CloseButton:
-        return "CloseButton";
-    }
-    return "an unknown way out";
+    // In WayOut's order.
+    constexpr std::array<std::string_view, WaysOut.size()> names = {
+        "WmClose", "SystemMenuCommand", "SystemMenuCloseKey", "SystemMenuArrowsAndEnter", "AltF4",
+        "CloseButton",
+    };
+    return names.at(static_cast<std::size_t>(way));
 }
 
 std::optional<DWORD> ProgramDriver::CloseBy(WayOut way, std::chrono::milliseconds limit) const {

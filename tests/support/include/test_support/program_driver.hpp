@@ -54,7 +54,7 @@ enum class WayOut {
 };
 
 inline constexpr std::array<WayOut, 6> WaysOut = {
-    WayOut::WmClose, WayOut::SystemMenuCommand,        WayOut::SystemMenuCloseKey,
+    WayOut::WmClose, WayOut::SystemMenuCommand, WayOut::SystemMenuCloseKey,
     WayOut::SystemMenuArrowsAndEnter, WayOut::AltF4, WayOut::CloseButton,
 };
 
