@@ -53,11 +53,12 @@ struct Control {
     DWORD style;
     DWORD exStyle;
     int left, top, width, height;
+    int dialogId;  // the form's, by which the tests' driver finds the control
 };
 
 constexpr Control systemControlOf(const oracle::Control& design) {
     Control control{L"STATIC", design.text.wide.data(), labelStyle, 0,  // NOLINT(bugprone-suspicious-stringview-data-usage)
-                    design.left, design.top, design.width, design.height};
+                    design.left, design.top, design.width, design.height, design.dialogId};
     if (design.className == "TEdit") {
         control.className = L"EDIT";
         control.style = editStyle;
@@ -213,7 +214,9 @@ void createControls(HWND window, HINSTANCE instance) {
         const Control& control = controls[i];
         HWND child = CreateWindowExW(control.exStyle, control.className, textOf(i), control.style,
                                      control.left, control.top, control.width, control.height,
-                                     window, nullptr, instance, nullptr);
+                                     window,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.dialogId)),
+                                     instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 #if defined(BARE_WITH_ANSWER)
         children[i] = child;

@@ -1,8 +1,22 @@
 #pragma once
 
-#include "test_support/main_form_controls.hpp"
+#include "test_support/program_driver.hpp"
+
+#include <windows.h>
 
 #include <string>
+
+// The controls a Calculate click touches, found through the driver once,
+// before anything is timed.
+struct CalculatorWindow {
+    explicit CalculatorWindow(const support::ProgramDriver& driver);
+
+    HWND form;
+    HWND edit;       // Edit1
+    HWND calculate;  // Button1
+    HWND clear;      // Button2
+    HWND values;     // Label1
+};
 
 // One Calculate click, timed from sending it.
 struct ClickTimes {
@@ -20,10 +34,10 @@ struct ClickTimes {
 
 // Puts `typed` into the edit; throws std::runtime_error when the edit did not
 // take the whole text.
-void TypeInto(const support::MainFormControls& window, const std::wstring& typed);
+void TypeInto(const CalculatorWindow& window, const std::wstring& typed);
 
 // Clicks Clear and waits, untimed, until the whole window is painted; then
 // times one Calculate click. Throws std::runtime_error when the values label
 // shows no text after it although `namesLevel`, or one although not, or when
 // the window is not painted within a few seconds.
-[[nodiscard]] ClickTimes TimeCalculateClick(const support::MainFormControls& window, bool namesLevel);
+[[nodiscard]] ClickTimes TimeCalculateClick(const CalculatorWindow& window, bool namesLevel);

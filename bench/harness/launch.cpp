@@ -1,6 +1,6 @@
 #include "launch.hpp"
 
-#include "painting.hpp"
+#include "test_support/painted.hpp"
 
 #include <psapi.h>
 
@@ -14,59 +14,49 @@ using namespace std::chrono_literals;
 
 constexpr auto startTimeout = 30s;
 constexpr auto exitTimeout = 10s;
-// Polled without sleeping: a sleep would be timed as part of the start.
-constexpr auto busyPolling = 0ms;
 
-std::string narrow(const std::wstring& text) {
-    return {text.begin(), text.end()};
+support::ProgramStart startOf(const std::wstring& program) {
+    // Any window class: the floors' are their own. Polled without sleeping,
+    // since a sleep would be timed as part of the start.
+    return {.program = program, .windowClass = nullptr, .windowLimit = startTimeout, .pollEvery = 0ms};
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
 
-LaunchedProgram::LaunchedProgram(const std::wstring& program) : program_(program) {
-    if (!program_.Started()) {
-        throw std::runtime_error("cannot start " + narrow(program) + ": error " +
-                                 std::to_string(program_.StartError()));
-    }
-    window_ = program_.WaitForUnownedWindow(startTimeout, busyPolling);
-    visibleMilliseconds_ = sinceStart_.Milliseconds();
-    if (window_ == nullptr) {
-        throw std::runtime_error(narrow(program) + (program_.HasExited()
-                                                        ? " ended without showing a window"
-                                                        : " showed no window in time"));
-    }
+LaunchedProgram::LaunchedProgram(const std::wstring& program)
+    : driver_(startOf(program)),
+      visibleMilliseconds_(std::chrono::duration<double, std::milli>(driver_.ShownAfter()).count()) {
     // Ready for a person: the window painted whole, the program back in its
     // message loop (it answers a message sent to it) and idle as the system
     // sees it. Under Wine WaitForInputIdle alone returns before the window
     // is even visible: Wine's own message peeks while the window is made
     // count as idle.
-    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(startTimeout);
-    const auto timeoutMilliseconds = static_cast<DWORD>(timeout.count());
-    while (WaitsForPaint(window_)) {
-        if (program_.HasExited() || sinceStart_.Milliseconds() > static_cast<double>(timeout.count())) {
-            throw std::runtime_error(narrow(program) + " did not paint its window in time");
-        }
+    if (!support::TryWaitForPainted(Window(), startTimeout, 0ms) ||
+        !driver_.Program().TryWaitForInputIdle(startTimeout)) {
+        throw std::runtime_error(driver_.Program().Name() +
+                                 (driver_.Program().HasExited() ? " ended before it was ready for input"
+                                                                : " was not ready for input in time"));
     }
-    DWORD_PTR answer = 0;
-    if (SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMilliseconds, &answer) == 0 ||
-        WaitForInputIdle(program_.Process(), timeoutMilliseconds) != 0) {
-        throw std::runtime_error(narrow(program) + " did not come to wait for input in time");
-    }
-    inputIdleMilliseconds_ = sinceStart_.Milliseconds();
+    inputIdleMilliseconds_ = millisecondsSince(driver_.Program().StartedAt());
 }
 
 LaunchedProgram::~LaunchedProgram() {
-    if (window_ != nullptr) {
-        PostMessageW(window_, WM_CLOSE, 0, 0);
-        // A program that does not end in time is ended when program_ goes.
-        (void)program_.WaitForExit(exitTimeout);
+    // A program that does not end in time is ended when the driver goes.
+    try {
+        (void)driver_.CloseBy(support::WayOut::WmClose, exitTimeout);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        // Only the wait's name could not be made; the driver ends the program.
     }
 }
 
 SIZE_T LaunchedProgram::PeakWorkingSet() const {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(program_.Process(), &counters, sizeof counters)) {
+    if (!GetProcessMemoryInfo(driver_.Program().Process(), &counters, sizeof counters)) {
         throw std::runtime_error("GetProcessMemoryInfo failed: error " +
                                  std::to_string(GetLastError()));
     }

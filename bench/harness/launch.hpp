@@ -1,15 +1,14 @@
 #pragma once
 
-#include "stopwatch.hpp"
-#include "test_support/running_program.hpp"
+#include "test_support/program_driver.hpp"
 
 #include <windows.h>
 
 #include <string>
 
-// A program started for measuring. Its going closes the main window and
-// waits for the process to end, so that Wine has finished with one program
-// before the next is timed.
+// A program started for measuring, through the tests' driver. Its going
+// closes the main window and waits for the process to end, so that Wine has
+// finished with one program before the next is timed.
 class LaunchedProgram {
 public:
     // Starts the program and returns once its main window is visible,
@@ -20,11 +19,12 @@ public:
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;
 
-    [[nodiscard]] HWND Window() const { return window_; }
-    // From CreateProcessW to its first visible top-level window (ShowWindow:
+    [[nodiscard]] const support::ProgramDriver& Driver() const { return driver_; }
+    [[nodiscard]] HWND Window() const { return driver_.Form(); }
+    // From the start to its first visible top-level window (ShowWindow:
     // before the first paint, before it waits for input).
     [[nodiscard]] double VisibleMilliseconds() const { return visibleMilliseconds_; }
-    // From CreateProcessW to the window ready for a person: nothing of it
+    // From the start to the window ready for a person: nothing of it
     // left to paint, a message sent to it answered, and WaitForInputIdle
     // returned (see launch.cpp).
     [[nodiscard]] double InputIdleMilliseconds() const { return inputIdleMilliseconds_; }
@@ -32,9 +32,7 @@ public:
     [[nodiscard]] SIZE_T PeakWorkingSet() const;
 
 private:
-    Stopwatch sinceStart_;
-    support::RunningProgram program_;
-    HWND window_ = nullptr;
+    support::ProgramDriver driver_;
     double visibleMilliseconds_ = 0;
     double inputIdleMilliseconds_ = 0;
 };

@@ -184,8 +184,8 @@ struct PairedClicks {
 // program's clicks and the floor's alike.
 // A floor that answers shows the values as the program does; one that does
 // not leaves its label empty.
-PairedClicks timePairedClicks(const support::MainFormControls& floor, bool floorAnswers,
-                              const support::MainFormControls& program, bool namesLevel, int pairs,
+PairedClicks timePairedClicks(const CalculatorWindow& floor, bool floorAnswers,
+                              const CalculatorWindow& program, bool namesLevel, int pairs,
                               std::mt19937& shuffler) {
     PairedClicks clicks;
     std::bernoulli_distribution floorFirst;
@@ -270,8 +270,8 @@ int measureClicks(const std::wstring& program, const ClickFloor& floorProgram, i
     const LaunchedProgram floorWindow(floorProgram.program);
     const LaunchedProgram running(program);
     placeBeside(floorWindow.Window(), running.Window());
-    const support::MainFormControls floor = support::FindControls(floorWindow.Window());
-    const support::MainFormControls window = support::FindControls(running.Window());
+    const CalculatorWindow floor(floorWindow.Driver());
+    const CalculatorWindow window(running.Driver());
     std::mt19937 shuffler(20261217);
     const std::string floorName = floorProgram.Name();
     // The goal is set against the floor with no handlers.

@@ -6,7 +6,7 @@
 // drawn again, when it goes. Nothing of the test's stays in the program: the
 // hook is there only while it is called.
 
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 
 #include <windows.h>
 
@@ -20,7 +20,7 @@ struct SystemColours {
 class ChangedSystemColours {
 public:
     // Throws when the probe cannot be had or did not answer in time.
-    ChangedSystemColours(const support::Project1Process& program, SystemColours colours);
+    ChangedSystemColours(const support::ProgramDriver& program, SystemColours colours);
     ~ChangedSystemColours();
     ChangedSystemColours(const ChangedSystemColours&) = delete;
     ChangedSystemColours& operator=(const ChangedSystemColours&) = delete;

@@ -4,8 +4,7 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "test_support/main_form_controls.hpp"
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
@@ -60,30 +59,23 @@ TEST(CodePage, IsTheOneOfTheUnixLocale) {
 }
 
 TEST(CodePage, EveryCaptionAndResultReadsBackExactly) {
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
-    EXPECT_EQ(TextOf(window.form), oracle::Caption.wide);
-    EXPECT_EQ(TextOf(window.edit), oracle::Prompt.wide);
-    EXPECT_EQ(TextOf(window.calculate), oracle::Calculate.wide);
-    EXPECT_EQ(TextOf(window.clear), oracle::Clear.wide);
-    EXPECT_EQ(TextOf(window.show), oracle::Show.wide);
-    EXPECT_EQ(TextOf(window.hide), oracle::Hide.wide);
-    EXPECT_EQ(TextOf(window.heading), oracle::Heading.wide);
-    EXPECT_EQ(TextOf(window.maker), oracle::Maker.wide);
-    EXPECT_EQ(TextOf(window.contact), oracle::Contact.wide);
+    const ProgramDriver program;
+    EXPECT_EQ(TextOf(program.Form()), oracle::Caption.wide);
+    for (const oracle::Control& control : oracle::Controls) {
+        EXPECT_EQ(program.Read(control.name), control.text.wide) << control.name;
+    }
 
-    SendClick(window.show);
-    EXPECT_EQ(TextOf(window.legend), oracle::ShownLegend());
+    program.Press("Button3");
+    EXPECT_EQ(program.Read("Label2"), oracle::ShownLegend());
     for (int level = 1; level <= static_cast<int>(oracle::Levels.size()); ++level) {
-        SetTextOf(window.edit, std::to_wstring(level));
-        SendClick(window.calculate);
-        EXPECT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(level)))
+        program.ShowLevel(std::to_wstring(level));
+        EXPECT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(level)))
             << "level " << level;
     }
-    SendClick(window.hide);
-    SendClick(window.clear);
-    EXPECT_EQ(TextOf(window.legend), L"");
-    EXPECT_EQ(TextOf(window.values), L"");
+    program.Press("Button4");
+    program.Press("Button2");
+    EXPECT_EQ(program.Read("Label2"), L"");
+    EXPECT_EQ(program.Read("Label1"), L"");
 }
 
 }  // namespace

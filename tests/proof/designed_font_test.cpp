@@ -8,8 +8,7 @@
 #include "inside_look.hpp"
 #include "oracle/main_form.hpp"
 #include "test_support/bounded_send.hpp"
-#include "test_support/main_form_controls.hpp"
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
 
@@ -26,22 +25,11 @@ using namespace support;
 
 constexpr std::wstring_view designedFace = oracle::Form1.fontName.wide;
 
-bool isLabel(const NamedControl& named) {
-    const oracle::Control* const designed = oracle::ControlNamed(named.name);
-    return designed != nullptr && designed->className == "TLabel";
-}
-
-void showLevel12WithTheLegend(const MainFormControls& window) {
-    SendClick(window.show);
-    SetTextOf(window.edit, L"12");
-    SendClick(window.calculate);
-}
-
-void expectDesignedFontWithEveryGlyph(const MainFormControls& window, const InsideView& view) {
-    EXPECT_EQ(view.controlCount, NamedControls.size()) << "controls the probe saw";
-    for (const NamedControl& named : NamedControls) {
-        SCOPED_TRACE(std::string(named.name));
-        const InsideControl& seen = SeenControl(view, window.*named.control);
+void expectDesignedFontWithEveryGlyph(const ProgramDriver& program, const InsideView& view) {
+    EXPECT_EQ(view.controlCount, oracle::Controls.size()) << "controls the probe saw";
+    for (const oracle::Control& control : oracle::Controls) {
+        SCOPED_TRACE(std::string(control.name));
+        const InsideControl& seen = SeenControl(view, program.Control(control.name));
         EXPECT_EQ(std::wstring(seen.face), std::wstring(designedFace))
             << "the face the control's font was realised as";
         EXPECT_EQ(seen.missingGlyphs, 0)
@@ -51,21 +39,20 @@ void expectDesignedFontWithEveryGlyph(const MainFormControls& window, const Insi
 }
 
 TEST(DesignedFont, EveryControlDrawsInMsSansSerifWithAGlyphForEveryCharacter) {
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
     {
         SCOPED_TRACE("at start, with the prompt");
-        expectDesignedFontWithEveryGlyph(window, LookInside(program));
+        expectDesignedFontWithEveryGlyph(program, LookInside(program));
     }
-    showLevel12WithTheLegend(window);
+    program.ShowLevelAndLegend(L"12");
     {
         SCOPED_TRACE("with level 12's values and the legend");
-        expectDesignedFontWithEveryGlyph(window, LookInside(program));
+        expectDesignedFontWithEveryGlyph(program, LookInside(program));
     }
 }
 
 TEST(DesignedFont, MarlettIsThereForTheCaptionButtons) {
-    const Project1Process program;
+    const ProgramDriver program;
     const InsideView view = LookInside(program);
     EXPECT_EQ(std::wstring(view.marlettFace), L"Marlett");
     EXPECT_EQ(view.marlettHasCloseGlyph, 1) << "Marlett has no glyph for the close button";
@@ -86,13 +73,13 @@ bool promptFitsAt(int pixelsPerInch) {
 }
 
 TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
+    const HWND edit = program.Control("Edit1");
     const InsideView view = LookInside(program);
-    const InsideControl& prompt = SeenControl(view, window.edit);
+    const InsideControl& prompt = SeenControl(view, edit);
     RECT textArea{};
-    SendWithin(window.edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
-    const POINT first = positionOfCharacter(window.edit, 0);
+    SendWithin(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
+    const POINT first = positionOfCharacter(edit, 0);
     const int pixelsPerInch = ScreenPixelsPerInch();
 
     std::cout << "at " << pixelsPerInch << " pixels per inch the prompt is " << prompt.textWidth
@@ -104,7 +91,7 @@ TEST(DesignedFont, WholePromptShowsInEdit1AtStart) {
         EXPECT_LE(first.x + prompt.textWidth, textArea.right) << "the prompt's end is out of view";
         return;
     }
-    EXPECT_EQ(SendWithin(window.edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0U)
+    EXPECT_EQ(SendWithin(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0U)
         << "the first character in view";
     EXPECT_GE(first.x, textArea.left) << "the prompt is scrolled to the left";
     EXPECT_LE(first.x + prompt.textWidth, textArea.right)
@@ -117,41 +104,41 @@ struct TextPlace {
     LONG textRight;  // where its text ends, in the font it has
 };
 
-TextPlace placeOfText(const MainFormControls& window, const InsideView& view, HWND label) {
-    const RECT box = PlaceInParent(label, window.form);
-    return {box, box.left + SeenControl(view, label).textWidth};
+TextPlace placeOfText(const ProgramDriver& program, const InsideView& view, std::string_view label) {
+    const HWND control = program.Control(label);
+    const RECT box = PlaceInParent(control, program.Form());
+    return {box, box.left + SeenControl(view, control).textWidth};
 }
 
 TEST(DesignedFont, LabelsStayInTheWindowAndClearOfEachOtherWithLevel12AndTheLegend) {
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
-    showLevel12WithTheLegend(window);
+    const ProgramDriver program;
+    program.ShowLevelAndLegend(L"12");
     const InsideView view = LookInside(program);
     RECT client{};
-    GetClientRect(window.form, &client);
+    GetClientRect(program.Form(), &client);
 
-    for (const NamedControl& named : NamedControls) {
-        if (!isLabel(named)) {
+    for (const oracle::Control& control : oracle::Controls) {
+        if (control.className != "TLabel") {
             continue;
         }
-        SCOPED_TRACE(std::string(named.name));
-        const TextPlace place = placeOfText(window, view, window.*named.control);
+        SCOPED_TRACE(std::string(control.name));
+        const TextPlace place = placeOfText(program, view, control.name);
         EXPECT_GE(place.box.left, client.left);
         EXPECT_GE(place.box.top, client.top);
         EXPECT_LE(place.box.right, client.right);
         EXPECT_LE(place.box.bottom, client.bottom);
         EXPECT_LE(place.textRight, client.right) << "the text runs past the window's edge";
     }
-    const TextPlace legend = placeOfText(window, view, window.legend);
-    const TextPlace values = placeOfText(window, view, window.values);
-    const TextPlace maker = placeOfText(window, view, window.maker);
-    const TextPlace contact = placeOfText(window, view, window.contact);
-    std::cout << "legend ends at x " << legend.textRight << ", values from " << values.box.left
-              << " to " << values.textRight << "; Label5 ends at " << maker.textRight
-              << ", Label3 from " << contact.box.left << " to " << contact.textRight
-              << "; client area " << client.right << " wide" << std::endl;
-    EXPECT_LT(legend.textRight, values.box.left) << "the legend reaches the values";
-    EXPECT_LT(maker.textRight, contact.box.left) << "Label5 reaches Label3";
+    const TextPlace label2 = placeOfText(program, view, "Label2");
+    const TextPlace label1 = placeOfText(program, view, "Label1");
+    const TextPlace label5 = placeOfText(program, view, "Label5");
+    const TextPlace label3 = placeOfText(program, view, "Label3");
+    std::cout << "Label2 (the legend) ends at x " << label2.textRight << ", Label1 (the values) from "
+              << label1.box.left << " to " << label1.textRight << "; Label5 ends at "
+              << label5.textRight << ", Label3 from " << label3.box.left << " to "
+              << label3.textRight << "; client area " << client.right << " wide" << std::endl;
+    EXPECT_LT(label2.textRight, label1.box.left) << "Label2 reaches Label1";
+    EXPECT_LT(label5.textRight, label3.box.left) << "Label5 reaches Label3";
 }
 
 }  // namespace

@@ -12,10 +12,9 @@
 
 #include "expected_layout.hpp"
 #include "inside_look.hpp"
-#include "test_support/main_form_controls.hpp"
 #include "test_support/painted.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/program_folder.hpp"
-#include "test_support/project1_process.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/wine_version.hpp"
@@ -37,7 +36,7 @@ namespace {
 using namespace support;
 
 TEST(DpiAwareness, ProgramIsAwareOfTheScreensResolution) {
-    const Project1Process program;
+    const ProgramDriver program;
     const InsideView view = LookInside(program);
     EXPECT_NE(view.processAwareness, DPI_AWARENESS_UNAWARE);
     EXPECT_NE(view.processAwareness, DPI_AWARENESS_INVALID);
@@ -118,10 +117,6 @@ struct Shown {
     std::size_t headingColours;  // distinct colours of the heading's text and background on the screen
 };
 
-SIZE sizeOf(const RECT& rect) {
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
 std::size_t coloursIn(const ScreenPixels& pixels) {
     std::unordered_set<std::uint32_t> colours;
     for (UINT row = 0; row < pixels.height; ++row) {
@@ -133,22 +128,21 @@ std::size_t coloursIn(const ScreenPixels& pixels) {
     return colours.size();
 }
 
-Shown shownOnScreen(const Project1Process& program, const std::string& picture) {
+Shown shownOnScreen(const ProgramDriver& program, const std::string& picture) {
     const HWND form = program.Form();
-    EXPECT_TRUE(WaitUntilPainted(form)) << "the window did not finish painting";
+    EXPECT_TRUE(TryWaitForPainted(form)) << "the window did not finish painting";
     Shown shown{};
     RECT rect{};
     const DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(GetWindowDpiAwarenessContext(form));
     GetClientRect(form, &rect);
-    shown.laidOut = sizeOf(rect);
+    shown.laidOut = SizeOf(rect);
     SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     GetClientRect(form, &rect);
-    shown.onScreen = sizeOf(rect);
+    shown.onScreen = SizeOf(rect);
     // A line of black text on the button face, in a bitmap font: drawn as
     // it is, two colours; stretched, the shades between them as well.
-    GetWindowRect(FindControls(form).heading, &rect);
-    shown.headingColours = coloursIn(CopyFromScreen(rect));
-    EXPECT_EQ(SaveWindowAsPng(form, ScreenshotsFolder() / picture), "");
+    shown.headingColours = coloursIn(CopyFromScreen(ScreenRectOf(program.Control("Label4"))));
+    program.SavePicture(picture);
     SetThreadDpiAwarenessContext(previous);
     return shown;
 }
@@ -167,14 +161,14 @@ TEST(DpiAwareness, AnUnawareCopyIsStretchedAndBlurredWhereProject1IsSharp) {
                      << " tells every program the screen's resolution and stretches no window";
     }
     const std::string resolution = std::to_string(pixelsPerInch) + "dpi.png";
-    const Shown aware = shownOnScreen(Project1Process(), "dpi-aware-" + resolution);
+    const Shown aware = shownOnScreen(ProgramDriver(), "dpi-aware-" + resolution);
     const UnawareCopy copy;
-    const Shown unaware = shownOnScreen(Project1Process(copy.Program()), "dpi-unaware-" + resolution);
+    const Shown unaware = shownOnScreen(ProgramDriver({.program = copy.Program()}), "dpi-unaware-" + resolution);
     std::cout << pixelsPerInch << " pixels per inch: Project1 laid out " << aware.laidOut.cx << " x "
               << aware.laidOut.cy << ", shown " << aware.onScreen.cx << " x " << aware.onScreen.cy
-              << ", its heading in " << aware.headingColours << " colours; the unaware copy laid out "
+              << ", its heading (Label4) in " << aware.headingColours << " colours; the unaware copy laid out "
               << unaware.laidOut.cx << " x " << unaware.laidOut.cy << ", shown " << unaware.onScreen.cx
-              << " x " << unaware.onScreen.cy << ", its heading in " << unaware.headingColours
+              << " x " << unaware.onScreen.cy << ", its heading (Label4) in " << unaware.headingColours
               << " colours" << std::endl;
 
     EXPECT_EQ(aware.onScreen.cx, aware.laidOut.cx) << "Project1 is shown as it laid itself out";

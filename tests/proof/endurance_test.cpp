@@ -4,8 +4,7 @@
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
 #include "process_counters.hpp"
-#include "test_support/main_form_controls.hpp"
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/time_limit.hpp"
 #include "test_support/window_text.hpp"
 
@@ -52,34 +51,34 @@ enum class Command { Type, Calculate, Clear, Show, Hide };
 
 class RandomSession {
 public:
-    RandomSession(const MainFormControls& window, std::uint32_t randomSeed)
-        : window_(window), random_(randomSeed) {}
+    RandomSession(const ProgramDriver& program, std::uint32_t randomSeed)
+        : program_(program), random_(randomSeed) {}
 
     // One random command, given to the window and to the model.
     void Step() {
         switch (static_cast<Command>(commandChoice_(random_))) {
         case Command::Type: {
             const TypedText& typed = typedTexts[textChoice_(random_)];
-            SetTextOf(window_.edit, typed.text);
+            program_.Enter(typed.text);
             model_.typedLevel = typed.level;
             break;
         }
         case Command::Calculate:
-            SendClick(window_.calculate);
+            program_.Press("Button1");
             if (model_.typedLevel) {
                 model_.values = model_.typedLevel;
             }
             break;
         case Command::Clear:
-            SendClick(window_.clear);
+            program_.Press("Button2");
             model_.values.reset();
             break;
         case Command::Show:
-            SendClick(window_.show);
+            program_.Press("Button3");
             model_.legend = true;
             break;
         case Command::Hide:
-            SendClick(window_.hide);
+            program_.Press("Button4");
             model_.legend = false;
             break;
         }
@@ -89,11 +88,11 @@ public:
         const std::wstring values =
             model_.values ? oracle::ShownValues(oracle::LevelNumbered(*model_.values)) : L"";
         const std::wstring legend = model_.legend ? oracle::ShownLegend() : L"";
-        return WindowText(window_.values) == values && WindowText(window_.legend) == legend;
+        return program_.Shown("Label1") == values && program_.Shown("Label2") == legend;
     }
 
 private:
-    const MainFormControls& window_;
+    const ProgramDriver& program_;
     std::mt19937 random_;
     std::uniform_int_distribution<int> commandChoice_{0, 4};
     std::uniform_int_distribution<std::size_t> textChoice_{0, std::size(typedTexts) - 1};
@@ -121,12 +120,11 @@ TEST(Endurance, RandomCommandsKeepTheStateAndNothingGrows) {
     const int cycles = CyclesToRun();
     const int warmUpCycles = cycles / 10;
     std::cout << "seed " << seed << ", " << cycles << " cycles" << std::endl;
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
     const auto counters = [&] { return CountersOf(program.ProcessId()); };
     std::cout << "at start:       " << counters() << std::endl;
 
-    RandomSession session(window, seed);
+    RandomSession session(program, seed);
     ProcessCounters afterWarmUp;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         session.Step();
@@ -138,7 +136,7 @@ TEST(Endurance, RandomCommandsKeepTheStateAndNothingGrows) {
     }
     const ProcessCounters atEnd = counters();
     std::cout << "at the end:     " << atEnd << std::endl;
-    EXPECT_TRUE(Answers(window.form));
+    EXPECT_TRUE(program.Answers());
 
     expectFlat("GDI objects", afterWarmUp.gdiObjects, atEnd.gdiObjects);
     expectFlat("USER objects", afterWarmUp.userObjects, atEnd.userObjects);

@@ -2,15 +2,12 @@
 
 #include "test_support/text_extent.hpp"
 
+#include <cstddef>
+
 namespace proof {
-namespace {
 
-constexpr int designPixelsPerInch = oracle::Form1.pixelsPerInch;
-
-}  // namespace
-
-ExpectedFont::ExpectedFont(int pixelsPerInch)
-    : height_(MulDiv(oracle::Form1.fontHeight, pixelsPerInch, designPixelsPerInch)),
+ExpectedFont::ExpectedFont(const oracle::LaidOut& layout)
+    : height_(layout.fontHeight),
       font_(CreateFontW(height_, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE,
@@ -39,24 +36,18 @@ SIZE ExpectedFont::LabelExtent(const std::wstring& text) const {
 }
 
 ExpectedLayout::ExpectedLayout(int pixelsPerInch)
-    : pixelsPerInch_(pixelsPerInch), font_(pixelsPerInch), textHeight_(font_.TextHeight()) {}
-
-int ExpectedLayout::Scaled(int designPixels) const {
-    return pixelsPerInch_ == designPixelsPerInch
-               ? designPixels
-               : MulDiv(designPixels, textHeight_, oracle::Form1.textHeight);
-}
+    : layout_(oracle::LaidOutFor(pixelsPerInch)), font_(layout_) {}
 
 SIZE ExpectedLayout::ClientSize() const {
-    return {Scaled(oracle::Form1.clientWidth), Scaled(oracle::Form1.clientHeight)};
+    return {layout_.clientWidth, layout_.clientHeight};
 }
 
 RECT ExpectedLayout::PlaceOf(const oracle::Control& design, const std::wstring& shown) const {
-    const int left = Scaled(design.left);
-    const int top = Scaled(design.top);
+    const auto index = static_cast<std::size_t>(&design - oracle::Controls.data());
+    const oracle::Place& place = layout_.places.at(index);
     const SIZE size = oracle::SizesToText(design) ? font_.LabelExtent(shown)
-                                                  : SIZE{Scaled(design.width), Scaled(design.height)};
-    return {left, top, left + size.cx, top + size.cy};
+                                                  : SIZE{place.width, place.height};
+    return {place.left, place.top, place.left + size.cx, place.top + size.cy};
 }
 
 }  // namespace proof

@@ -4,8 +4,7 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "test_support/main_form_controls.hpp"
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/user_input.hpp"
 #include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
@@ -16,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace proof {
 namespace {
@@ -67,45 +67,39 @@ public:
     // Some values on show, which a hostile text must leave there: not those
     // of the 7 and 12 that the hostile texts resemble. Pressing Calculate
     // leaves the focus on it.
-    static void ShowLevel5(const MainFormControls& window) {
-        SetTextOf(window.edit, L"5");
-        SendClick(window.calculate);
-        ASSERT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(5)));
+    static void ShowLevel5(const ProgramDriver& program) {
+        program.ShowLevel(L"5");
+        ASSERT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
 
 protected:
     // One program for the suite: starting it costs more than the cases.
-    static void SetUpTestSuite() {
-        program_ = std::make_unique<Project1Process>();
-        window_ = FindControls(program_->Form());
-    }
+    static void SetUpTestSuite() { program_ = std::make_unique<ProgramDriver>(); }
     static void TearDownTestSuite() { program_.reset(); }
 
     void SetUp() override { ASSERT_NE(program_, nullptr); }
 
-    static std::unique_ptr<Project1Process> program_;
-    static MainFormControls window_;
+    static std::unique_ptr<ProgramDriver> program_;
 };
 
-std::unique_ptr<Project1Process> HostileInput::program_;
-MainFormControls HostileInput::window_{};
+std::unique_ptr<ProgramDriver> HostileInput::program_;
 
-void expectSetTextChangesNothingShown(const HostileText& hostile, const MainFormControls& window) {
+void expectSetTextChangesNothingShown(const HostileText& hostile, const ProgramDriver& program) {
     SCOPED_TRACE(hostile.what);
-    HostileInput::ShowLevel5(window);
-    SetTextOf(window.edit, hostile.text);
-    ASSERT_TRUE(Answers(window.form, longTextLimit)) << "no answer after the text was set";
+    HostileInput::ShowLevel5(program);
+    program.Enter(hostile.text);
+    ASSERT_TRUE(program.Answers(longTextLimit)) << "no answer after the text was set";
     if (hostile.editKeepsIt) {
-        EXPECT_EQ(TextOf(window.edit), hostile.text);
+        EXPECT_EQ(program.Read("Edit1"), hostile.text);
     }
-    SendClick(window.calculate);
-    EXPECT_EQ(TextOf(window.values), oracle::ShownValues(oracle::LevelNumbered(5)));
-    EXPECT_TRUE(Answers(window.form));
+    program.Press("Button1");
+    EXPECT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(5)));
+    EXPECT_TRUE(program.Answers());
 }
 
 TEST_F(HostileInput, SetTextsChangeNothingShown) {
     for (const HostileText& hostile : setTexts) {
-        expectSetTextChangesNothingShown(hostile, window_);
+        expectSetTextChangesNothingShown(hostile, *program_);
         if (HasFatalFailure()) {
             return;
         }
@@ -115,7 +109,7 @@ TEST_F(HostileInput, SetTextsChangeNothingShown) {
 // Its own case, as the 1251 pass leaves it out: digits only, which every
 // code page converts one for one, so its length is the same in any.
 TEST_F(HostileInput, ATextLongerThan16BitsCountChangesNothingShown) {
-    expectSetTextChangesNothingShown(longText, window_);
+    expectSetTextChangesNothingShown(longText, *program_);
 }
 
 HWND focusIn(HWND window) {
@@ -127,41 +121,43 @@ HWND focusIn(HWND window) {
 
 // Presses a key and waits until the focus is where the key should take it;
 // input is handled in the order it was sent, so all sent before is handled.
-void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const MainFormControls& window,
-                         HWND MainFormControls::*control) {
+void pressAndExpectFocus(WORD key, std::initializer_list<WORD> held, const ProgramDriver& program,
+                         std::string_view control) {
     PressKey(key, held);
-    EXPECT_TRUE(WaitUntil("the focus where the key should take it",
-                          [&] { return focusIn(window.form) == window.*control; }))
-        << "the focus did not move as the key should move it";
+    const HWND expected = program.Control(control);
+    EXPECT_TRUE(TryWaitFor("the focus where the key should take it",
+                           [&] { return focusIn(program.Form()) == expected; }))
+        << "the focus did not move to " << control << " as the key should move it";
 }
 
 // Types into the edit, whose text is empty, and presses Calculate from the
 // keyboard: Tab onto it, Space. A Tab on to Clear shows that it was handled.
-void typeAndCalculate(const MainFormControls& window, const std::wstring& text) {
-    SetTextOf(window.edit, L"");
+void typeAndCalculate(const ProgramDriver& program, const std::wstring& text) {
+    program.Enter(L"");
     TypeText(text);
-    EXPECT_TRUE(WaitUntil("the edit holding the typed text",
-                          [&] { return TextOf(window.edit) == text; }))
-        << "the edit holds " << testing::PrintToString(TextOf(window.edit));
-    pressAndExpectFocus(VK_TAB, {}, window, &MainFormControls::calculate);
+    EXPECT_TRUE(TryWaitFor("the edit holding the typed text",
+                           [&] { return program.Read("Edit1") == text; }))
+        << "the edit holds " << testing::PrintToString(program.Read("Edit1"));
+    pressAndExpectFocus(VK_TAB, {}, program, "Button1");
     PressKey(VK_SPACE);
-    pressAndExpectFocus(VK_TAB, {}, window, &MainFormControls::clear);
+    pressAndExpectFocus(VK_TAB, {}, program, "Button2");
 }
 
 TEST_F(HostileInput, TypedTextsChangeNothingShown) {
-    ASSERT_TRUE(BringToFront(window_.form));
+    const ProgramDriver& program = *program_;
+    ASSERT_TRUE(TryBringToFront(program.Form()));
     for (const std::wstring& typed : typedTexts) {
         SCOPED_TRACE(testing::PrintToString(typed));
-        ShowLevel5(window_);
-        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainFormControls::edit);
-        typeAndCalculate(window_, typed);
-        EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(5)));
+        ShowLevel5(program);
+        pressAndExpectFocus(VK_TAB, {VK_SHIFT}, program, "Edit1");
+        typeAndCalculate(program, typed);
+        EXPECT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(5)));
     }
     // The same way with a level does change what is shown.
-    ShowLevel5(window_);
-    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, window_, &MainFormControls::edit);
-    typeAndCalculate(window_, L"12");
-    EXPECT_EQ(TextOf(window_.values), oracle::ShownValues(oracle::LevelNumbered(12)));
+    ShowLevel5(program);
+    pressAndExpectFocus(VK_TAB, {VK_SHIFT}, program, "Edit1");
+    typeAndCalculate(program, L"12");
+    EXPECT_EQ(program.Read("Label1"), oracle::ShownValues(oracle::LevelNumbered(12)));
 }
 
 }  // namespace

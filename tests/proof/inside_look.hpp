@@ -6,13 +6,12 @@
 // there only while a look lasts: no thread of the test's runs in the program.
 
 #include "inside/inside_view.hpp"
-#include "test_support/project1_process.hpp"
+#include "probe_link.hpp"
+#include "test_support/program_driver.hpp"
 
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
-#include <type_traits>
 
 namespace proof {
 
@@ -20,7 +19,7 @@ class InsideLook {
 public:
     // The shared memory the probe fills in, and the probe loaded here, which
     // is where the hook's code is found; throws when either cannot be had.
-    explicit InsideLook(const support::Project1Process& program);
+    explicit InsideLook(const support::ProgramDriver& program);
 
     // Hooks the window's thread, wakes it with the probe's message, waits a
     // limited time for what the probe saw and unhooks again. Throws naming
@@ -40,11 +39,6 @@ public:
     void PostTheProbesMessage() const;
 
 private:
-    using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, decltype(&CloseHandle)>;
-    using View = std::unique_ptr<void, decltype(&UnmapViewOfFile)>;
-    using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)>;
-
-    [[nodiscard]] InsideView& Shared() const { return *static_cast<InsideView*>(view_.get()); }
     [[nodiscard]] InsideView LookAfter(const InsideResolutionChange& change);
 
     HWND form_;
@@ -52,14 +46,12 @@ private:
     DWORD processId_;
     UINT message_;
     std::uint32_t looks_ = 0;
-    Handle mapping_;
-    View view_;
-    Module probe_;
-    HOOKPROC hook_ = nullptr;
+    SharedWithTheProbe<InsideView> shared_;
+    LoadedProbe probe_;
 };
 
 // One look, for a test that needs no more.
-[[nodiscard]] InsideView LookInside(const support::Project1Process& program);
+[[nodiscard]] InsideView LookInside(const support::ProgramDriver& program);
 
 // What the probe saw of one control; throws when it did not see it. The
 // record is a part of VIEW, so a view that is about to go is refused.

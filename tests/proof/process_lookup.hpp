@@ -12,6 +12,9 @@ namespace proof {
 // The top-level and child windows that a process owns.
 [[nodiscard]] int WindowCountOf(DWORD processId);
 
+// The threads a process runs.
+[[nodiscard]] int ThreadCountOf(DWORD processId);
+
 // Whether any process of that program file name is running.
 [[nodiscard]] bool AnyProcessNamed(std::wstring_view fileName);
 

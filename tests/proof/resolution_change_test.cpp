@@ -10,8 +10,7 @@
 #include "expected_layout.hpp"
 #include "inside_look.hpp"
 #include "oracle/main_form.hpp"
-#include "test_support/project1_process.hpp"
-#include "test_support/main_form_controls.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
@@ -30,7 +29,7 @@ namespace {
 
 using namespace support;
 
-constexpr std::size_t controlCount = NamedControls.size();
+constexpr std::size_t controlCount = oracle::Controls.size();
 
 // Left, top, width and height, and width and height, which gtest prints and compares.
 using Place = std::array<LONG, 4>;
@@ -45,20 +44,20 @@ Extent extentOf(const SIZE& size) {
 }
 
 // What a change of resolution moves: the client area, each control's place
-// and the height of the font it draws with, in NamedControls' order.
+// and the height of the font it draws with, in the oracle's order.
 struct Layout {
     Extent client;
     std::array<Place, controlCount> places;
     std::array<int, controlCount> fontHeights;
 };
 
-Layout layoutOf(const MainFormControls& window, const InsideView& seen) {
+Layout layoutOf(const ProgramDriver& program, const InsideView& seen) {
     RECT client{};
-    GetClientRect(window.form, &client);
+    GetClientRect(program.Form(), &client);
     Layout layout{{client.right, client.bottom}, {}, {}};
     for (std::size_t index = 0; index < controlCount; ++index) {
-        const HWND control = window.*NamedControls[index].control;
-        layout.places[index] = placeOf(PlaceInParent(control, window.form));
+        const HWND control = program.Control(oracle::Controls[index].name);
+        layout.places[index] = placeOf(PlaceInParent(control, program.Form()));
         layout.fontHeights[index] = SeenControl(seen, control).fontHeight;
     }
     return layout;
@@ -70,14 +69,14 @@ struct Kept {
     HWND focus;
 };
 
-Kept keptOf(const MainFormControls& window) {
+Kept keptOf(const ProgramDriver& program) {
     Kept kept{};
     for (std::size_t index = 0; index < controlCount; ++index) {
-        kept.texts[index] = TextOf(window.*NamedControls[index].control);
+        kept.texts[index] = program.Read(oracle::Controls[index].name);
     }
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
-    GetGUIThreadInfo(GetWindowThreadProcessId(window.form, nullptr), &thread);
+    GetGUIThreadInfo(GetWindowThreadProcessId(program.Form(), nullptr), &thread);
     kept.focus = thread.hwndFocus;
     return kept;
 }
@@ -104,7 +103,7 @@ SIZE windowSizeAround(HWND form, SIZE client, int pixelsPerInch) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void expectLaidOutAsAStartAt(int pixelsPerInch, const MainFormControls& window, const InsideView& seen,
+void expectLaidOutAsAStartAt(int pixelsPerInch, const ProgramDriver& program, const InsideView& seen,
                              const RECT& suggested) {
     const ExpectedLayout expected(pixelsPerInch);
     const SIZE client = expected.ClientSize();
@@ -114,24 +113,23 @@ void expectLaidOutAsAStartAt(int pixelsPerInch, const MainFormControls& window, 
               << client.cx << " x " << client.cy << std::endl;
     const InsideResolutionChange& change = seen.change;
     EXPECT_EQ(change.askedForSize, 1) << "the window did not say its size (WM_GETDPISCALEDSIZE)";
-    EXPECT_EQ(extentOf(change.askedSize), extentOf(windowSizeAround(window.form, client, pixelsPerInch)))
+    EXPECT_EQ(extentOf(change.askedSize), extentOf(windowSizeAround(program.Form(), client, pixelsPerInch)))
         << "the size asked for, around a client area of " << client.cx << " x " << client.cy;
 
     RECT frame{};
-    GetWindowRect(window.form, &frame);
+    GetWindowRect(program.Form(), &frame);
     EXPECT_EQ(frame.left, suggested.left) << "the window is not where the system suggested";
     EXPECT_EQ(frame.top, suggested.top) << "the window is not where the system suggested";
-    const Layout layout = layoutOf(window, seen);
+    const Layout layout = layoutOf(program, seen);
     EXPECT_EQ(layout.client, extentOf(client)) << "the client area";
     for (std::size_t index = 0; index < controlCount; ++index) {
-        const NamedControl& named = NamedControls[index];
-        SCOPED_TRACE(std::string(named.name));
-        const oracle::Control& design = *oracle::ControlNamed(named.name);
+        const oracle::Control& design = oracle::Controls[index];
+        SCOPED_TRACE(std::string(design.name));
         const Place place = layout.places[index];
-        const Place rule = placeOf(expected.PlaceOf(design, TextOf(window.*named.control)));
+        const Place rule = placeOf(expected.PlaceOf(design, program.Read(design.name)));
         EXPECT_EQ(place, rule) << "left, top, width, height";
         EXPECT_EQ(layout.fontHeights[index], expected.Font().RealisedHeight()) << "the font's height";
-        const InsideControl& control = SeenControl(seen, window.*named.control);
+        const InsideControl& control = SeenControl(seen, program.Control(design.name));
         EXPECT_EQ(std::wstring(control.face), std::wstring(oracle::Form1.fontName.wide));
     }
 }
@@ -139,7 +137,7 @@ void expectLaidOutAsAStartAt(int pixelsPerInch, const MainFormControls& window, 
 void expectTheStartsLayout(const Layout& layout, const Layout& start) {
     EXPECT_EQ(layout.client, start.client) << "the client area";
     for (std::size_t index = 0; index < controlCount; ++index) {
-        SCOPED_TRACE(std::string(NamedControls[index].name));
+        SCOPED_TRACE(std::string(oracle::Controls[index].name));
         EXPECT_EQ(layout.places[index], start.places[index]) << "left, top, width, height";
         EXPECT_EQ(layout.fontHeights[index], start.fontHeights[index]) << "the font's height";
     }
@@ -158,38 +156,33 @@ std::vector<int> resolutionsVisitedFrom(int start) {
 
 TEST(ScreenResolution, ChangedWhileRunningLaysTheWindowOutAsAStartThereAndBackAsItStarted) {
     const int start = ScreenPixelsPerInch();
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
     // The values, the legend, a text typed over the level and the focus on
     // the button pressed last.
-    SetTextOf(window.edit, L"12");
-    SendClick(window.calculate);
-    SendClick(window.show);
-    SetTextOf(window.edit, L"7");
-    const Kept kept = keptOf(window);
-    ASSERT_EQ(kept.focus, window.show);
+    program.ShowLevelAndLegend(L"12");
+    program.Enter(L"7");
+    const Kept kept = keptOf(program);
+    ASSERT_EQ(kept.focus, program.Control("Button3"));
 
     InsideLook look(program);
-    const Layout atStart = layoutOf(window, look.Look());
+    const Layout atStart = layoutOf(program, look.Look());
     std::vector<int> pictured;
     int from = start;
     for (const int to : resolutionsVisitedFrom(start)) {
         SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to) + " pixels per inch");
-        const RECT suggested = suggestedRectangle(window.form, from, to);
+        const RECT suggested = suggestedRectangle(program.Form(), from, to);
         const InsideView seen = look.LookAfterResolutionChange(static_cast<UINT>(to), suggested);
-        expectLaidOutAsAStartAt(to, window, seen, suggested);
+        expectLaidOutAsAStartAt(to, program, seen, suggested);
         if (to == start) {
-            expectTheStartsLayout(layoutOf(window, seen), atStart);
+            expectTheStartsLayout(layoutOf(program, seen), atStart);
         }
-        const Kept now = keptOf(window);
-        EXPECT_EQ(now.texts, kept.texts) << "the controls' texts, in NamedControls' order";
+        const Kept now = keptOf(program);
+        EXPECT_EQ(now.texts, kept.texts) << "the controls' texts, in the oracle's order";
         EXPECT_EQ(now.focus, kept.focus) << "the focus";
         if (from == start && std::ranges::find(pictured, to) == pictured.end()) {
             pictured.push_back(to);
-            const std::filesystem::path shot =
-                ScreenshotsFolder() /
-                ("resolution-changed-" + std::to_string(from) + "-to-" + std::to_string(to) + "dpi.png");
-            EXPECT_EQ(SaveWindowAsPng(window.form, shot), "");
+            const std::filesystem::path shot = program.SavePicture(
+                "resolution-changed-" + std::to_string(from) + "-to-" + std::to_string(to) + "dpi.png");
             std::cout << "screenshot: " << shot.string() << std::endl;
         }
         from = to;

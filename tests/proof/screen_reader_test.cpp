@@ -7,10 +7,9 @@
 
 #include "oracle/main_form.hpp"
 #include "oracle/shown_texts.hpp"
-#include "test_support/project1_process.hpp"
 #include "test_support/awaited.hpp"
 #include "test_support/bounded_send.hpp"
-#include "test_support/main_form_controls.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/utf8.hpp"
 #include "test_support/window_controls.hpp"
 #include "test_support/window_text.hpp"
@@ -25,6 +24,8 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using Microsoft::WRL::ComPtr;
@@ -140,75 +141,69 @@ std::vector<HWND> accessibleChildWindowsOf(HWND form) {
     return windows;
 }
 
-enum class Said { Name, Value };
-
-// What a reader finds of each window, before and after level 7 is
-// calculated and the legend shown. The roles are those of Windows' own
-// proxies for an edit, a button and a static text; Wine 8's oleacc has a
-// proxy for the edit only and gives buttons and static texts the generic
-// client role, still named from their text, so under Wine its role is the
-// one expected. The window's name is its client object's: Wine names no
-// other, and Windows gives a top-level window's client its caption too.
+// What a reader finds of the window and of each control, before and after
+// level 7 is calculated and the legend shown. The roles are those of
+// Windows' own proxies for an edit, a button and a static text; Wine 8's
+// oleacc has a proxy for the edit only and gives buttons and static texts
+// the generic client role, still named from their text, so under Wine its
+// role is the one expected. The window's name is its client object's: Wine
+// names no other, and Windows gives a top-level window's client its caption
+// too. A control says its starting text (the oracle's) until level 7 is
+// shown; then the edit's value is "7", Label1 says level 7's values and
+// Label2 the legend.
 struct Found {
-    const char* what;
-    HWND MainFormControls::*window;
+    std::string_view control;  // empty for the window itself
     LONG windowsRole;
     LONG wineRole;
-    Said said;
+    bool saysValue;  // the edit's value, where the others say their name
     std::wstring atStart;
     std::wstring afterLevel7;
 };
 
 std::vector<Found> foundInTheWindow() {
-    const std::wstring values = oracle::ShownValues(oracle::LevelNumbered(7));
-    const std::wstring legend = oracle::ShownLegend();
     constexpr LONG client = ROLE_SYSTEM_CLIENT;
-    constexpr LONG button = ROLE_SYSTEM_PUSHBUTTON;
-    constexpr LONG label = ROLE_SYSTEM_STATICTEXT;
-    return {
-        {"the window", &MainFormControls::form, client, client, Said::Name,
-         std::wstring(oracle::Caption.wide), std::wstring(oracle::Caption.wide)},
-        {"the edit", &MainFormControls::edit, ROLE_SYSTEM_TEXT, ROLE_SYSTEM_TEXT, Said::Value,
-         std::wstring(oracle::Prompt.wide), L"7"},
-        {"Calculate", &MainFormControls::calculate, button, client, Said::Name,
-         std::wstring(oracle::Calculate.wide), std::wstring(oracle::Calculate.wide)},
-        {"Clear", &MainFormControls::clear, button, client, Said::Name,
-         std::wstring(oracle::Clear.wide), std::wstring(oracle::Clear.wide)},
-        {"Show", &MainFormControls::show, button, client, Said::Name,
-         std::wstring(oracle::Show.wide), std::wstring(oracle::Show.wide)},
-        {"Hide", &MainFormControls::hide, button, client, Said::Name,
-         std::wstring(oracle::Hide.wide), std::wstring(oracle::Hide.wide)},
-        {"the heading", &MainFormControls::heading, label, client, Said::Name,
-         std::wstring(oracle::Heading.wide), std::wstring(oracle::Heading.wide)},
-        {"the values", &MainFormControls::values, label, client, Said::Name, L"", values},
-        {"the legend", &MainFormControls::legend, label, client, Said::Name, L"", legend},
-        {"the maker", &MainFormControls::maker, label, client, Said::Name,
-         std::wstring(oracle::Maker.wide), std::wstring(oracle::Maker.wide)},
-        {"the contact", &MainFormControls::contact, label, client, Said::Name,
-         std::wstring(oracle::Contact.wide), std::wstring(oracle::Contact.wide)},
+    const std::wstring caption(oracle::Caption.wide);
+    std::vector<Found> table{{"", client, client, false, caption, caption}};
+    for (const oracle::Control& control : oracle::Controls) {
+        Found found{control.name, ROLE_SYSTEM_STATICTEXT, client, false,
+                    std::wstring(control.text.wide), std::wstring(control.text.wide)};
+        if (control.className == "TEdit") {
+            found.windowsRole = found.wineRole = ROLE_SYSTEM_TEXT;
+            found.saysValue = true;
+            found.afterLevel7 = L"7";
+        } else if (control.className == "TButton") {
+            found.windowsRole = ROLE_SYSTEM_PUSHBUTTON;
+        }
+        table.push_back(found);
+    }
+    const auto shows = [&](std::string_view name, std::wstring text) {
+        std::ranges::find(table, name, &Found::control)->afterLevel7 = std::move(text);
     };
+    shows("Label1", oracle::ShownValues(oracle::LevelNumbered(7)));
+    shows("Label2", oracle::ShownLegend());
+    return table;
 }
 
-void expectFound(const MainFormControls& window, const std::vector<Found>& table, bool started) {
+void expectFound(const ProgramDriver& program, const std::vector<Found>& table, bool started) {
     const bool wine = WineMajorVersion().has_value();
     for (const Found& found : table) {
-        SCOPED_TRACE(found.what);
-        const ReaderView view = readerViewOf(window.*found.window);
+        SCOPED_TRACE(found.control.empty() ? "the window" : std::string(found.control));
+        const ReaderView view =
+            readerViewOf(found.control.empty() ? program.Form() : program.Control(found.control));
         EXPECT_EQ(view.role, wine ? found.wineRole : found.windowsRole) << "the role";
-        const std::wstring& said = found.said == Said::Name ? view.name : view.value;
+        const std::wstring& said = found.saysValue ? view.value : view.name;
         EXPECT_EQ(Utf8(said), Utf8(started ? found.atStart : found.afterLevel7))
-            << (found.said == Said::Name ? "the name" : "the value");
+            << (found.saysValue ? "the value" : "the name");
     }
 }
 
 TEST(ScreenReader, FindsEveryControlWithItsRoleAndWhatItSays) {
     const ComApartment apartment;
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
     const std::vector<Found> table = foundInTheWindow();
 
-    std::vector<HWND> listed = accessibleChildWindowsOf(window.form);
-    std::vector<HWND> controls = ChildrenOf(window.form);
+    std::vector<HWND> listed = accessibleChildWindowsOf(program.Form());
+    std::vector<HWND> controls = ChildrenOf(program.Form());
     std::ranges::sort(listed);
     std::ranges::sort(controls);
     EXPECT_EQ(listed, controls) << "the window's client object lists its controls";
@@ -216,14 +211,12 @@ TEST(ScreenReader, FindsEveryControlWithItsRoleAndWhatItSays) {
 
     {
         SCOPED_TRACE("at start");
-        expectFound(window, table, true);
+        expectFound(program, table, true);
     }
-    SetTextOf(window.edit, L"7");
-    SendClick(window.calculate);
-    SendClick(window.show);
+    program.ShowLevelAndLegend(L"7");
     {
         SCOPED_TRACE("level 7 calculated, the legend shown");
-        expectFound(window, table, false);
+        expectFound(program, table, false);
     }
 }
 

@@ -5,8 +5,7 @@
 
 #include "expected_layout.hpp"
 #include "oracle/main_form.hpp"
-#include "test_support/main_form_controls.hpp"
-#include "test_support/project1_process.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/time_limit.hpp"
 #include "test_support/window_controls.hpp"
@@ -35,47 +34,43 @@ TEST(ScreenResolution, FormAndControlsFollowTheTextHeight) {
     const ExpectedFont& font = expected.Font();
     std::cout << pixelsPerInch << " pixels per inch: font height " << font.Height()
               << ", text height " << font.TextHeight() << std::endl;
+    EXPECT_EQ(font.TextHeight(), expected.Written().textHeight)
+        << "the line height of the form's font on this screen, which the layout follows";
 
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
     // The longest values and the legend, so the labels are at their largest.
-    SendClick(window.show);
-    SetTextOf(window.edit, L"12");
-    SendClick(window.calculate);
+    program.ShowLevelAndLegend(L"12");
 
     RECT client{};
-    GetClientRect(window.form, &client);
-    EXPECT_NEAR(client.right, expected.Scaled(oracle::Form1.clientWidth), 1);
-    EXPECT_NEAR(client.bottom, expected.Scaled(oracle::Form1.clientHeight), 1);
-    ASSERT_EQ(NamedControls.size(), oracle::Controls.size());
-    for (const NamedControl& found : NamedControls) {
-        SCOPED_TRACE(std::string(found.name));
-        const oracle::Control* const designed = oracle::ControlNamed(found.name);
-        ASSERT_NE(designed, nullptr) << "the design has no such control";
-        const oracle::Control& design = *designed;
-        const HWND control = window.*found.control;
-        const RECT place = PlaceInParent(control, window.form);
-        EXPECT_NEAR(place.left, expected.Scaled(design.left), 1);
-        EXPECT_NEAR(place.top, expected.Scaled(design.top), 1);
+    GetClientRect(program.Form(), &client);
+    EXPECT_NEAR(client.right, expected.ClientSize().cx, 1);
+    EXPECT_NEAR(client.bottom, expected.ClientSize().cy, 1);
+    for (const oracle::Control& design : oracle::Controls) {
+        SCOPED_TRACE(std::string(design.name));
+        const HWND control = program.Control(design.name);
+        const RECT place = PlaceInParent(control, program.Form());
+        const std::wstring shown = TextOf(control);
+        const RECT rule = expected.PlaceOf(design, shown);
+        EXPECT_NEAR(place.left, rule.left, 1);
+        EXPECT_NEAR(place.top, rule.top, 1);
         const LONG width = place.right - place.left;
         const LONG height = place.bottom - place.top;
         if (oracle::SizesToText(design)) {
             // Exactly the text's size, which also shows the font's height is right.
-            const SIZE text = font.LabelExtent(TextOf(control));
+            const SIZE text = font.LabelExtent(shown);
             EXPECT_GE(width, text.cx);
             EXPECT_GE(height, text.cy);
             EXPECT_LE(width, text.cx + 1);
             EXPECT_LE(height, text.cy + 1);
         } else {
-            EXPECT_NEAR(width, expected.Scaled(design.width), 1);
-            EXPECT_NEAR(height, expected.Scaled(design.height), 1);
+            EXPECT_NEAR(width, rule.right - rule.left, 1);
+            EXPECT_NEAR(height, rule.bottom - rule.top, 1);
         }
     }
 
     // For people to look at, beside the window tests' own pictures.
     const std::filesystem::path shot =
-        ScreenshotsFolder() / ("level12-legend-" + std::to_string(pixelsPerInch) + "dpi.png");
-    EXPECT_EQ(SaveWindowAsPng(window.form, shot), "");
+        program.SavePicture("level12-legend-" + std::to_string(pixelsPerInch) + "dpi.png");
     std::cout << "screenshot: " << shot.string() << std::endl;
 }
 

@@ -10,20 +10,19 @@
 // button face to follow.
 
 #include "changed_system_colours.hpp"
-#include "test_support/project1_process.hpp"
-#include "test_support/main_form_controls.hpp"
-#include "test_support/painted.hpp"
+#include "oracle/main_form.hpp"
+#include "test_support/program_driver.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/waiting.hpp"
-#include "test_support/window_text.hpp"
+#include "test_support/window_controls.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,44 +38,26 @@ constexpr SystemColours highContrast = {RGB(0x20, 0x50, 0x80), RGB(0xF0, 0xD0, 0
 // Repainting takes the window's thread some milliseconds; the rest is for a
 // loaded machine.
 constexpr auto repaintLimit = 10s;
-// Two pictures this far apart that are the same show the drawing finished.
-constexpr auto settleInterval = 100ms;
 
 // A window of the form and what of it must follow: the button face always,
-// the window text where the window's text is drawn in it.
+// the window text where the window's text is drawn in it. The first part is
+// the form's own background, the others its controls in the oracle's order.
 struct Part {
-    const char* what;
-    HWND MainFormControls::*window;
+    std::string_view what;  // the control's name, or the form's background
     bool textFollows;
     bool hasFace;  // shows the button face: the form's background and the labels'
 };
 
-constexpr Part parts[] = {
-    {"the form's background", &MainFormControls::form, false, true},
-    {"the edit", &MainFormControls::edit, true, false},
-    {"Calculate", &MainFormControls::calculate, false, false},
-    {"Clear", &MainFormControls::clear, false, false},
-    {"Show", &MainFormControls::show, false, false},
-    {"Hide", &MainFormControls::hide, false, false},
-    {"the heading", &MainFormControls::heading, true, true},
-    {"the values", &MainFormControls::values, true, true},
-    {"the legend", &MainFormControls::legend, true, true},
-    {"the maker", &MainFormControls::maker, true, true},
-    {"the contact", &MainFormControls::contact, true, true},
-};
-
-RECT clientOnScreen(HWND window) {
-    RECT rect{};
-    GetClientRect(window, &rect);
-    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+std::vector<Part> partsOfTheWindow() {
+    std::vector<Part> all{{"the form's background", false, true}};
+    for (const oracle::Control& control : oracle::Controls) {
+        const bool label = control.className == "TLabel";
+        all.push_back({control.name, label || control.className == "TEdit", label});
+    }
+    return all;
 }
 
-RECT windowOnScreen(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
+const std::vector<Part> parts = partsOfTheWindow();
 
 bool contains(const RECT& rect, POINT point) {
     return PtInRect(&rect, point) != FALSE;
@@ -85,14 +66,14 @@ bool contains(const RECT& rect, POINT point) {
 // For each pixel of the form's client area, the part it belongs to alone:
 // the form's background outside every control, a control's client area
 // where no other control lies over or under it; -1 for the rest.
-std::vector<int> partOfEachPixel(const MainFormControls& window) {
-    const RECT client = clientOnScreen(window.form);
-    std::vector<RECT> controls;
-    std::vector<RECT> controlClients;
-    for (const Part& part : parts) {
-        const HWND control = window.*part.window;
-        controls.push_back(control == window.form ? RECT{} : windowOnScreen(control));
-        controlClients.push_back(control == window.form ? RECT{} : clientOnScreen(control));
+std::vector<int> partOfEachPixel(const ProgramDriver& program) {
+    const RECT client = ClientRectOnScreen(program.Form());
+    std::vector<RECT> controls{RECT{}};
+    std::vector<RECT> controlClients{RECT{}};
+    for (const oracle::Control& design : oracle::Controls) {
+        const HWND control = program.Control(design.name);
+        controls.push_back(ScreenRectOf(control));
+        controlClients.push_back(ClientRectOnScreen(control));
     }
     std::vector<int> owners;
     for (LONG y = client.top; y < client.bottom; ++y) {
@@ -109,28 +90,6 @@ std::vector<int> partOfEachPixel(const MainFormControls& window) {
         }
     }
     return owners;
-}
-
-// The form's client area once the program has finished drawing it: a
-// picture taken too early could hold a label not yet drawn. What a paint
-// drew reaches the screen a little later, so the picture is also taken
-// again until two are the same.
-ScreenPixels settledPicture(HWND form) {
-    if (!WaitUntilPainted(form, repaintLimit)) {
-        throw std::runtime_error("the window was not painted in time");
-    }
-    const RECT client = clientOnScreen(form);
-    ScreenPixels last = CopyFromScreen(client);
-    const bool settled = WaitUntil("the window drawn, two pictures of it the same", [&] {
-        ScreenPixels now = CopyFromScreen(client);
-        const bool same = now.bgr == last.bgr;
-        last = std::move(now);
-        return same;
-    }, repaintLimit, settleInterval);
-    if (!settled) {
-        throw std::runtime_error("the window's picture kept changing");
-    }
-    return last;
 }
 
 COLORREF colourAt(const ScreenPixels& shown, std::size_t pixel) {
@@ -181,19 +140,19 @@ bool allFollowed(const std::vector<Followed>& followed) {
 
 // Waits a limited time for every part to be drawn again in the TO colours,
 // then says which part did not follow.
-void expectFollowed(const MainFormControls& window, const ScreenPixels& before, SystemColours from,
+void expectFollowed(const ProgramDriver& program, const ScreenPixels& before, SystemColours from,
                     SystemColours to) {
-    const std::vector<int> owners = partOfEachPixel(window);
-    const RECT client = clientOnScreen(window.form);
+    const std::vector<int> owners = partOfEachPixel(program);
+    const RECT client = ClientRectOnScreen(program.Form());
     std::vector<Followed> followed;
-    (void)WaitUntil("the window drawn again in the system's new colours", [&] {
+    (void)TryWaitFor("the window drawn again in the system's new colours", [&] {
         followed = followedInEachPart(owners, before, CopyFromScreen(client), from, to);
         return allFollowed(followed);
     }, repaintLimit);
     for (std::size_t index = 0; index < std::size(parts); ++index) {
         const Part& part = parts[index];
         const Followed& seen = followed[index];
-        SCOPED_TRACE(part.what);
+        SCOPED_TRACE(std::string(part.what));
         EXPECT_EQ(seen.faceFollowed, seen.face) << "pixels of the button face that followed";
         EXPECT_EQ(seen.textFollowed, seen.text) << "pixels of the window text that followed";
         if (part.hasFace) {
@@ -206,13 +165,10 @@ void expectFollowed(const MainFormControls& window, const ScreenPixels& before, 
 }
 
 TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack) {
-    const Project1Process program;
-    const MainFormControls window = FindControls(program.Form());
+    const ProgramDriver program;
     // Every label shows a text.
-    SetTextOf(window.edit, L"7");
-    SendClick(window.calculate);
-    SendClick(window.show);
-    const ScreenPixels atStart = settledPicture(window.form);
+    program.ShowLevelAndLegend(L"7");
+    const ScreenPixels atStart = program.Picture();
     ScreenPixels changed;
     SystemColours original{};
     {
@@ -220,12 +176,12 @@ TEST(SystemColours, TheOpenWindowFollowsAChangeOfButtonFaceAndWindowTextAndBack)
         original = change.Previous();
         ASSERT_NE(original.buttonFace, original.windowText);
         SCOPED_TRACE("changed");
-        expectFollowed(window, atStart, original, highContrast);
-        changed = settledPicture(window.form);
-        EXPECT_EQ(SaveWindowAsPng(window.form, ScreenshotsFolder() / "system-colours.png"), "");
+        expectFollowed(program, atStart, original, highContrast);
+        changed = program.Picture();
+        program.SavePicture("system-colours.png");
     }
     SCOPED_TRACE("put back");
-    expectFollowed(window, changed, highContrast, original);
+    expectFollowed(program, changed, highContrast, original);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "oracle/shown_texts.hpp"
 #include "test_support/bounded_send.hpp"
 #include "test_support/window_text.hpp"
+#include "test_support/window_controls.hpp"
 #include "window_state.hpp"
 
 #include <array>
@@ -43,19 +44,15 @@ TEST_F(Form1Window, StartsWithEmptyLabelsAndThePromptSelectedInTheFocusedEdit) {
     EXPECT_EQ(SelectionOf(form().Edit1->Handle()),
               (EditSelection{0, static_cast<DWORD>(prompt.size())}));
 
-    const std::pair<const forms::TControl*, std::wstring_view> fixedTexts[] = {
-        {form().Button1, oracle::Calculate.wide},
-        {form().Button2, oracle::Clear.wide},
-        {form().Button3, oracle::Show.wide},
-        {form().Button4, oracle::Hide.wide},
-        {form().Label4, oracle::Heading.wide},
-        {form().Label5, oracle::Maker.wide},
+    const std::pair<const forms::TControl*, std::string_view> fixedTexts[] = {
+        {form().Button1, "Button1"}, {form().Button2, "Button2"}, {form().Button3, "Button3"},
+        {form().Button4, "Button4"}, {form().Label4, "Label4"},   {form().Label5, "Label5"},
     };
-    for (const auto& [control, text] : fixedTexts) {
-        EXPECT_EQ(Shown(control), text);
-        EXPECT_EQ(FontOf(control->Handle()), FontOf(form().Edit1->Handle())) << std::wstring(text);
+    for (const auto& [control, name] : fixedTexts) {
+        EXPECT_EQ(Shown(control), oracle::ControlNamed(name)->text.wide) << name;
+        EXPECT_EQ(FontOf(control->Handle()), FontOf(form().Edit1->Handle())) << name;
     }
-    EXPECT_EQ(Shown(form().Label3), oracle::Contact.wide);
+    EXPECT_EQ(Shown(form().Label3), oracle::ControlNamed("Label3")->text.wide);
     EXPECT_EQ(WindowText(form().Handle()), oracle::Caption.wide);
 
     // Calculate straight away: the prompt is no level.
@@ -104,8 +101,8 @@ TEST_F(Form1Window, ShowAndHideTheLegendBesideTheValues) {
 
     // Legend line k stands level with value k.
     Calculate(L"7");
-    const RECT legendRect = ScreenRect(form().Label2->Handle());
-    const RECT valuesRect = ScreenRect(form().Label1->Handle());
+    const RECT legendRect = support::ScreenRectOf(form().Label2->Handle());
+    const RECT valuesRect = support::ScreenRectOf(form().Label1->Handle());
     EXPECT_EQ(legendRect.top, valuesRect.top);
     EXPECT_EQ(legendRect.bottom - legendRect.top, valuesRect.bottom - valuesRect.top);
 
@@ -200,7 +197,7 @@ TEST_F(Form1Window, ValuesLabelGrowsToItsLongestLineAndShrinksAgain) {
 TEST_F(Form1Window, ValuesAreDrawnInFullAndClearedWithoutATrace) {
     HWND values = form().Label1->Handle();
     Calculate(L"12");
-    const RECT shown = ScreenRect(values);
+    const RECT shown = support::ScreenRectOf(values);
     const SIZE digit = TextExtent(values, L"0");
     const std::size_t lines = LevelNumbered(12).values.size();
     for (std::size_t line = 0; line < lines; ++line) {

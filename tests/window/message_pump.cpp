@@ -1,13 +1,14 @@
 #include "message_pump.hpp"
 
 #include "test_support/time_limit.hpp"
+#include "test_support/waiting.hpp"
 
 #include <chrono>
 
 namespace {
 
+using namespace std::chrono_literals;
 using support::TimeLimit;
-using Clock = std::chrono::steady_clock;
 
 constexpr auto quietTime = std::chrono::milliseconds(50);
 constexpr auto longestSettling = std::chrono::seconds(3);
@@ -35,11 +36,12 @@ void PumpMessages(HWND dialog) {
 }
 
 void PumpUntilQuiet(HWND dialog) {
-    const auto deadline = Clock::now() + TimeLimit(longestSettling);
     const auto quietMilliseconds = static_cast<DWORD>(TimeLimit(quietTime).count());
     PumpMessages(dialog);
-    while (WaitForMessage(quietMilliseconds) && Clock::now() < deadline) {
+    // Settling that takes longer than its limit is left to the case's checks.
+    (void)support::TryWaitFor("the form's messages quiet for a while", [&] {
+        const bool quiet = !WaitForMessage(quietMilliseconds);
         PumpMessages(dialog);
-    }
-    PumpMessages(dialog);
+        return quiet;
+    }, longestSettling, 0ms);
 }

@@ -3,6 +3,7 @@
 #include "test_support/bounded_send.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/text_extent.hpp"
+#include "test_support/window_controls.hpp"
 
 #include <cstddef>
 #include <vector>
@@ -14,20 +15,12 @@ EditSelection SelectionOf(HWND edit) {
     return selection;
 }
 
-RECT ScreenRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
 LONG WidthOf(HWND window) {
-    const RECT rect = ScreenRect(window);
-    return rect.right - rect.left;
+    return support::SizeOf(support::ScreenRectOf(window)).cx;
 }
 
 LONG HeightOf(HWND window) {
-    const RECT rect = ScreenRect(window);
-    return rect.bottom - rect.top;
+    return support::SizeOf(support::ScreenRectOf(window)).cy;
 }
 
 HFONT FontOf(HWND control) {

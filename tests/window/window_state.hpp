@@ -17,7 +17,6 @@ struct EditSelection {
 };
 [[nodiscard]] EditSelection SelectionOf(HWND edit);
 
-[[nodiscard]] RECT ScreenRect(HWND window);
 [[nodiscard]] LONG WidthOf(HWND window);
 [[nodiscard]] LONG HeightOf(HWND window);
 

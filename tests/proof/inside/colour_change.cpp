@@ -4,14 +4,11 @@
 #include "colour_change.hpp"
 #include "shared_with_the_test.hpp"
 
-#include <atomic>
-
 namespace {
 
 void changeColours(proof::ColourChange& change) {
-    auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(change.form));
-    if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
-        std::atomic_ref<std::int32_t>(change.changed).store(-1, std::memory_order_release);
+    const HWND form = proof::FormOnThisThread(change.form, change.changed);
+    if (form == nullptr) {
         return;
     }
     change.previousButtonFace = GetSysColor(COLOR_BTNFACE);
@@ -20,12 +17,7 @@ void changeColours(proof::ColourChange& change) {
     const COLORREF colours[] = {change.buttonFace, change.windowText};
     SetSysColors(2, elements, colours);
     RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-    std::atomic_ref<std::int32_t>(change.changed).store(1, std::memory_order_release);
-}
-
-UINT changeMessage() {
-    static const UINT message = RegisterWindowMessageW(proof::colourChangeMessage);
-    return message;
+    proof::SetProbeProgress(change.changed, proof::ProbeDone);
 }
 
 }  // namespace
@@ -33,7 +25,8 @@ UINT changeMessage() {
 extern "C" __declspec(dllexport) LRESULT CALLBACK ChangeSystemColoursHook(int code, WPARAM sender,
                                                                           LPARAM message) {
     const auto* const sent = reinterpret_cast<const CWPSTRUCT*>(message);
-    if (code == HC_ACTION && sent->message == changeMessage()) {
+    const UINT changeMessage = proof::RegisteredMessage<&proof::colourChangeMessage>();
+    if (code == HC_ACTION && sent->message == changeMessage) {
         proof::WithSharedFromTheTest<proof::ColourChange>(
             proof::ColourChangeName(GetCurrentProcessId()), changeColours);
     }

@@ -125,9 +125,8 @@ void changeResolution(HWND form, proof::InsideResolutionChange& change) {
 
 void lookAtWindow(proof::InsideView& view) {
     view.probeThread = GetCurrentThreadId();
-    auto* const form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(view.form));
-    if (GetWindowThreadProcessId(form, nullptr) != GetCurrentThreadId()) {
-        std::atomic_ref<std::int32_t>(view.looked).store(-1, std::memory_order_release);
+    const HWND form = proof::FormOnThisThread(view.form, view.looked);
+    if (form == nullptr) {
         return;
     }
     if (view.change.pixelsPerInch != 0) {
@@ -137,7 +136,7 @@ void lookAtWindow(proof::InsideView& view) {
     EnumChildWindows(form, lookAtChild, reinterpret_cast<LPARAM>(&view));
     lookForMarlett(view);
     lookAtDpiAwareness(view);
-    std::atomic_ref<std::int32_t>(view.looked).store(1, std::memory_order_release);
+    proof::SetProbeProgress(view.looked, proof::ProbeDone);
 }
 
 // Into the test's shared memory, if it is still there.
@@ -152,17 +151,13 @@ void lookIntoTheSharedView(WPARAM look) {
         });
 }
 
-UINT probeMessage() {
-    static const UINT message = RegisterWindowMessageW(proof::InsideProbeMessage);
-    return message;
-}
-
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK LookAtWindowHook(int code, WPARAM removal,
                                                                     LPARAM message) {
     auto* const taken = reinterpret_cast<MSG*>(message);
-    if (code == HC_ACTION && removal == PM_REMOVE && taken->message == probeMessage()) {
+    const UINT probeMessage = proof::RegisteredMessage<&proof::InsideProbeMessage>();
+    if (code == HC_ACTION && removal == PM_REMOVE && taken->message == probeMessage) {
         // The program itself never sees the message.
         taken->message = WM_NULL;
         lookIntoTheSharedView(taken->wParam);

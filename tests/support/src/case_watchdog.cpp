@@ -19,11 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int defaultCaseLimitSeconds = 60;
-// How long a wait may overrun its own limit before it counts as stuck: it
-// should fail by itself well within this.
-constexpr auto overrunAllowed = 5s;
 constexpr DWORD checkEveryMs = 200;
-constexpr DWORD stopLimitMs = 5000;
 
 struct Watch {
     SRWLOCK lock = SRWLOCK_INIT;
@@ -109,7 +105,7 @@ void StartCaseWatchdog() {
         WholeNumberSetting("TEST_CASE_LIMIT", defaultCaseLimitSeconds, 1);
     shared.caseLimitMs = static_cast<ULONGLONG>(
         TimeLimit(std::chrono::seconds(limitSeconds)).count());
-    shared.overrunMs = static_cast<ULONGLONG>(TimeLimit(overrunAllowed).count());
+    shared.overrunMs = static_cast<ULONGLONG>(TimeLimit(WaitOverrunAllowed).count());
     shared.stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     NoteProgress();
     shared.thread = CreateThread(nullptr, 0, watchTheCases, nullptr, 0, nullptr);
@@ -121,7 +117,7 @@ void StopCaseWatchdog() {
         return;
     }
     SetEvent(shared.stop);
-    WaitForSingleObject(shared.thread, stopLimitMs);
+    WaitForSingleObject(shared.thread, static_cast<DWORD>(EndingLimit.count()));
     CloseHandle(shared.thread);
     CloseHandle(shared.stop);
     shared.thread = nullptr;

@@ -1,14 +1,11 @@
 #include "test_support/started_programs.hpp"
 
+#include "test_support/case_watchdog.hpp"
+
 #include <vector>
 
 namespace support {
 namespace {
-
-// How long an ended process may take to go.
-constexpr DWORD endingLimitMs = 5000;
-// The exit code of a program ended for a test that hung.
-constexpr UINT endedForAHang = 124;
 
 struct Started {
     SRWLOCK lock = SRWLOCK_INIT;
@@ -38,10 +35,12 @@ void EndStartedPrograms() {
     // Held to the end, so that no handle is closed while it is used here.
     AcquireSRWLockExclusive(&started().lock);
     for (HANDLE process : started().processes) {
-        TerminateProcess(process, endedForAHang);
+        TerminateProcess(process, HungExitCode);
     }
     for (HANDLE process : started().processes) {
-        WaitForSingleObject(process, endingLimitMs);
+        // Not TryWaitFor: this runs on the watchdog's thread, while the hung
+        // case may hold a wait of its own.
+        WaitForSingleObject(process, static_cast<DWORD>(EndingLimit.count()));
     }
     ReleaseSRWLockExclusive(&started().lock);
 }

@@ -1,5 +1,6 @@
 #include "test_support/user_input.hpp"
 
+#include "test_support/bounded_send.hpp"
 #include "test_support/waiting.hpp"
 
 #include <algorithm>
@@ -50,6 +51,12 @@ LONG Normalized(LONG coordinate, int screenSize) {
 
 }  // namespace
 
+bool TryBringToFront(HWND window) {
+    SetForegroundWindow(window);
+    return TryWaitFor("the window in front: " + DescribeWindow(window),
+                      [window] { return GetForegroundWindow() == window; });
+}
+
 void TypeText(std::wstring_view text) {
     std::vector<INPUT> inputs;
     for (const wchar_t character : text) {
@@ -86,11 +93,11 @@ POINT CentreOf(HWND window) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-bool MovePointerTo(POINT screenPoint) {
+bool TryMovePointerTo(POINT screenPoint) {
     SetCursorPos(screenPoint.x, screenPoint.y);
-    return WaitUntil("the mouse pointer at " + std::to_string(screenPoint.x) + ", " +
-                         std::to_string(screenPoint.y),
-                     [screenPoint] {
+    return TryWaitFor("the mouse pointer at " + std::to_string(screenPoint.x) + ", " +
+                          std::to_string(screenPoint.y),
+                      [screenPoint] {
         POINT now{};
         return GetCursorPos(&now) != FALSE && now.x == screenPoint.x && now.y == screenPoint.y;
     });

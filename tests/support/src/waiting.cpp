@@ -1,16 +1,17 @@
 #include "test_support/waiting.hpp"
 
 #include "test_support/awaited.hpp"
-#include "test_support/bounded_send.hpp"
 #include "test_support/time_limit.hpp"
+
+#include <windows.h>
 
 #include <stdexcept>
 #include <string>
 
 namespace support {
 
-bool WaitUntil(std::string_view what, const std::function<bool()>& condition,
-               std::chrono::milliseconds limit, std::chrono::milliseconds pollEvery) {
+bool TryWaitFor(std::string_view what, const std::function<bool()>& condition,
+                std::chrono::milliseconds limit, std::chrono::milliseconds pollEvery) {
     const std::chrono::milliseconds stretched = TimeLimit(limit);
     const Awaiting awaiting(what, stretched);
     const auto giveUp = std::chrono::steady_clock::now() + stretched;
@@ -28,17 +29,11 @@ bool WaitUntil(std::string_view what, const std::function<bool()>& condition,
 }
 
 void WaitFor(std::string_view what, const std::function<bool()>& condition,
-             std::chrono::milliseconds limit) {
-    if (!WaitUntil(what, condition, limit)) {
+             std::chrono::milliseconds limit, std::chrono::milliseconds pollEvery) {
+    if (!TryWaitFor(what, condition, limit, pollEvery)) {
         throw std::runtime_error("waited " + std::to_string(TimeLimit(limit).count()) +
                                  " ms in vain for " + std::string(what));
     }
-}
-
-bool BringToFront(HWND window) {
-    SetForegroundWindow(window);
-    return WaitUntil("the window in front: " + DescribeWindow(window),
-                     [window] { return GetForegroundWindow() == window; });
 }
 
 }  // namespace support

@@ -42,9 +42,25 @@ bool IsOfClass(HWND window, std::wstring_view className) {
                                 static_cast<int>(className.size()), TRUE) == CSTR_EQUAL;
 }
 
+RECT ScreenRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT ClientRectOnScreen(HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+SIZE SizeOf(const RECT& rect) {
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
 RECT PlaceInParent(HWND control, HWND parent) {
-    RECT place{};
-    GetWindowRect(control, &place);
+    RECT place = ScreenRectOf(control);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
     return place;
 }

@@ -5,6 +5,7 @@
 #include "test_support/program_folder.hpp"
 #include "test_support/running_program.hpp"
 #include "test_support/time_limit.hpp"
+#include "test_support/waiting.hpp"
 #include "test_support/window_text.hpp"
 
 #include <gtest/gtest.h>
@@ -65,22 +66,26 @@ void expectEveryCallFailsWithinItsLimit(HWND window) {
     EXPECT_LE(since(start), TimeLimit(callLimit + overrunAllowed)) << "Answers";
 }
 
+bool isSet(HANDLE object) {
+    return WaitForSingleObject(object, 0) == WAIT_OBJECT_0;
+}
+
 // A window of this program whose thread takes no message once it has made it.
-// Its limits are stretched as it is made, so that neither the destructor nor
-// the thread can throw (a bad TEST_TIME_SCALE throws here instead).
+// The thread's limit is stretched as it is made, so that the thread cannot
+// throw (a bad TEST_TIME_SCALE throws here instead).
 class SilentWindow {
 public:
     SilentWindow()
-        : madeLimit_(TimeLimit(10s)),
-          silentLimit_(TimeLimit(5min)),
+        : silentLimit_(TimeLimit(5min)),
           made_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           thread_(CreateThread(nullptr, 0, makeAndKeepSilent, this, 0, nullptr)) {
-        WaitForSingleObject(made_, static_cast<DWORD>(madeLimit_.count()));
+        (void)TryWaitFor("the silent window made", [this] { return isSet(made_); }, madeLimit);
     }
     ~SilentWindow() {
         SetEvent(release_);
-        WaitForSingleObject(thread_, static_cast<DWORD>(madeLimit_.count()));
+        (void)TryWaitFor("the silent window's thread ending", [this] { return isSet(thread_); },
+                         madeLimit);
         CloseHandle(thread_);
         CloseHandle(release_);
         CloseHandle(made_);
@@ -96,12 +101,14 @@ private:
         silent.window_ = CreateWindowExW(0, L"BUTTON", L"Never answers", WS_OVERLAPPED, 0, 0, 80,
                                          30, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetEvent(silent.made_);
+        // Not TryWaitFor: the waits it names are the test's thread's.
         WaitForSingleObject(silent.release_, static_cast<DWORD>(silent.silentLimit_.count()));
         DestroyWindow(silent.window_);
         return 0;
     }
 
-    std::chrono::milliseconds madeLimit_;  // for the window to be made, and the thread to end
+    // For the window to be made, and the thread to end.
+    static constexpr std::chrono::milliseconds madeLimit = 10s;
     std::chrono::milliseconds silentLimit_;  // the longest the window stays silent
     HANDLE made_;
     HANDLE release_;

@@ -4,6 +4,7 @@
 
 #include "test_support/case_watchdog.hpp"
 #include "test_support/program_folder.hpp"
+#include "test_support/running_program.hpp"
 #include "test_support/screenshot.hpp"
 #include "test_support/time_limit.hpp"
 
@@ -23,21 +24,19 @@ using namespace support;
 using Clock = std::chrono::steady_clock;
 
 constexpr int plantedCaseLimitSeconds = 2;
-// The watchdog gives a wait under way this long past its own limit.
-constexpr auto waitOverrunAllowed = 5s;
 // Starting the child and ending the hung case, beyond the limits.
 constexpr auto endingAllowed = 20s;
 
 struct PlantedHang {
     const char* testCase;
     const char* awaited;  // what the watchdog must say the case was waiting for
-    std::chrono::seconds earliest;  // no ending before this, stretched
+    std::chrono::milliseconds earliest;  // no ending before this, stretched
 };
 
 const PlantedHang plantedHangs[] = {
     {"InTheTestsOwnCodeWithAProgramStarted",
      "last waited for faulty_program.exe (process ", std::chrono::seconds(plantedCaseLimitSeconds)},
-    {"InAWaitThatOverrunsItsLimit", "a planted wait that never ends (for ", 1s + waitOverrunAllowed},
+    {"InAWaitThatOverrunsItsLimit", "a planted wait that never ends (for ", 1s + WaitOverrunAllowed},
 };
 
 struct Finished {
@@ -60,39 +59,25 @@ Finished runPlanted(const std::string& testCase, const std::filesystem::path& ou
     HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(output, INVALID_HANDLE_VALUE);
-    const std::filesystem::path program = ThisProgramsFolder() / "planted_hangs.exe";
-    std::wstring commandLine = L"\"" + program.wstring() + L"\" --gtest_filter=PlantedHang." +
-                               std::filesystem::path(testCase).wstring();
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    startup.hStdError = output;
-    PROCESS_INFORMATION started{};
+    ProgramOptions options;
+    options.arguments = L"--gtest_filter=PlantedHang." + std::filesystem::path(testCase).wstring();
+    options.output = output;
     SetEnvironmentVariableW(L"TEST_CASE_LIMIT", std::to_wstring(plantedCaseLimitSeconds).c_str());
     const Clock::time_point start = Clock::now();
-    const BOOL ran = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                    nullptr, nullptr, &startup, &started);
-    SetEnvironmentVariableW(L"TEST_CASE_LIMIT", nullptr);
-    CloseHandle(output);
     Finished finished;
-    if (ran == FALSE) {
-        ADD_FAILURE() << "planted_hangs.exe did not start (error " << GetLastError() << ")";
-        return finished;
-    }
-    const auto limit = TimeLimit(std::chrono::seconds(plantedCaseLimitSeconds) +
-                                 waitOverrunAllowed + endingAllowed);
-    if (WaitForSingleObject(started.hProcess, static_cast<DWORD>(limit.count())) == WAIT_OBJECT_0) {
-        DWORD code = 0;
-        GetExitCodeProcess(started.hProcess, &code);
-        finished.exitCode = code;
-    } else {
-        TerminateProcess(started.hProcess, 1);
-        WaitForSingleObject(started.hProcess, static_cast<DWORD>(TimeLimit(5s).count()));
+    {
+        const RunningProgram planted(ThisProgramsFolder() / "planted_hangs.exe", options);
+        SetEnvironmentVariableW(L"TEST_CASE_LIMIT", nullptr);
+        CloseHandle(output);
+        if (!planted.Started()) {
+            ADD_FAILURE() << "planted_hangs.exe did not start (error " << planted.StartError() << ")";
+            return finished;
+        }
+        // Ended when PLANTED goes, should it still run.
+        finished.exitCode = planted.WaitForExit(std::chrono::seconds(plantedCaseLimitSeconds) +
+                                                WaitOverrunAllowed + endingAllowed);
     }
     finished.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
     finished.output = contentsOf(outputFile);
     return finished;
 }

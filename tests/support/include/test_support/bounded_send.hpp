@@ -3,6 +3,9 @@
 // Messages sent to another process's window, each with a time limit: a
 // program that stops answering fails the call that waited for it, and the
 // failure names the message and the window, instead of the test hanging.
+// The one bounded send of the library, the pair of the bounded wait
+// (waiting.hpp) and named alike: TrySendWithin gives nothing where
+// SendWithin throws.
 
 #include <windows.h>
 

@@ -8,11 +8,15 @@
 // ends the programs the case started and ends this program with exit code
 // 124, so that a stuck case names itself instead of holding the run.
 
+#include <chrono>
 #include <string_view>
 
 namespace support {
 
 inline constexpr unsigned HungExitCode = 124;
+// How long a wait may overrun its own limit (stretched) before it counts as
+// stuck: it should fail by itself well within this.
+inline constexpr std::chrono::milliseconds WaitOverrunAllowed = std::chrono::seconds(5);
 
 void StartCaseWatchdog();
 void StopCaseWatchdog();

@@ -10,6 +10,9 @@
 
 namespace support {
 
+// Puts the window in front, where input goes; false if it will not go.
+[[nodiscard]] bool TryBringToFront(HWND window);
+
 // Each character as a Unicode keystroke (down and up).
 void TypeText(std::wstring_view text);
 
@@ -25,6 +28,6 @@ void ClickAt(POINT point);
 // Puts the mouse pointer there and waits until the system has it there, so
 // that a click sent next lands on that point and not where the pointer was;
 // false when it did not get there.
-[[nodiscard]] bool MovePointerTo(POINT screenPoint);
+[[nodiscard]] bool TryMovePointerTo(POINT screenPoint);
 
 }  // namespace support

@@ -25,6 +25,14 @@ namespace support {
 // names ignore case.
 [[nodiscard]] bool IsOfClass(HWND window, std::wstring_view className);
 
+// The window's rectangle on the screen, frame included.
+[[nodiscard]] RECT ScreenRectOf(HWND window);
+
+// The window's client area on the screen.
+[[nodiscard]] RECT ClientRectOnScreen(HWND window);
+
+[[nodiscard]] SIZE SizeOf(const RECT& rect);
+
 // The control's rectangle in its parent's client coordinates.
 [[nodiscard]] RECT PlaceInParent(HWND control, HWND parent);
 

@@ -35,6 +35,7 @@ void SetTextOf(HWND window, std::wstring_view text, std::chrono::milliseconds li
 void SendClick(HWND button, std::chrono::milliseconds limit = AnswerLimit);
 
 // Whether the window's thread takes and answers a message in that time.
-[[nodiscard]] bool Answers(HWND window, std::chrono::milliseconds limit = std::chrono::seconds(5));
+inline constexpr std::chrono::milliseconds ResponsiveLimit = std::chrono::seconds(5);
+[[nodiscard]] bool Answers(HWND window, std::chrono::milliseconds limit = ResponsiveLimit);
 
 }  // namespace support

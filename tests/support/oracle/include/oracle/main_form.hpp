@@ -26,13 +26,6 @@ struct Text {
 
 inline constexpr Text Caption = ORACLE_TEXT("Velbrin v2.1");
 inline constexpr Text Prompt = ORACLE_TEXT("Введите уровень камня");
-inline constexpr Text Calculate = ORACLE_TEXT("Посчитать");
-inline constexpr Text Clear = ORACLE_TEXT("Очистить");
-inline constexpr Text Show = ORACLE_TEXT("Показать ");
-inline constexpr Text Hide = ORACLE_TEXT("Скрыть");
-inline constexpr Text Heading = ORACLE_TEXT("Необходимо для изготовления:");
-inline constexpr Text Maker = ORACLE_TEXT("Mirvot ®");
-inline constexpr Text Contact = ORACLE_TEXT("ICQ#: 00000000  ");
 inline constexpr Text NoText = ORACLE_TEXT("");
 
 // The prompt as the stored description holds it and the level lookup gets
@@ -102,7 +95,11 @@ inline constexpr Window Form1 = {
 inline constexpr int NoTabStop = -1;
 
 // A control of the window: where it stands in design pixels, the text it
-// starts with, its place in the tab order and what handles its click.
+// starts with, its place in the tab order, what handles its click, and its
+// dialog id, by which another program finds it: the form numbers its
+// controls from 100 in the order its component list declares them (Edit1,
+// Button1, Button2, Label1, Label2, Button3, Button4, Label3, Label4, Label5;
+// the XP manifest is no control), whatever they show.
 struct Control {
     std::string_view name;
     std::string_view className;
@@ -111,26 +108,42 @@ struct Control {
     Text text;
     int tabOrder;  // NoTabStop for a label
     std::string_view onClick;  // empty when a click does nothing
+    int dialogId;
 };
 
-// From the top left to the bottom right, as a reader takes them in.
+// From the top left to the bottom right, as a reader takes them in. Label1
+// shows a level's values and Label2 the legend; both start empty.
 inline constexpr std::array<Control, 10> Controls = {{
-    {"Edit1", "TEdit", 8, 8, 129, 21, "Text", Prompt, 0, ""},
-    {"Button1", "TButton", 144, 8, 65, 41, "Caption", Calculate, 1, "Button1Click"},
-    {"Button2", "TButton", 8, 32, 129, 17, "Caption", Clear, 2, "Button2Click"},
-    {"Label4", "TLabel", 0, 64, 160, 13, "Caption", Heading, NoTabStop, ""},
-    {"Button3", "TButton", 8, 80, 65, 17, "Caption", Show, 3, "Button3Click"},
-    {"Button4", "TButton", 72, 80, 65, 17, "Caption", Hide, 4, "Button4Click"},
-    {"Label2", "TLabel", 8, 96, 129, 57, "Caption", NoText, NoTabStop, ""},  // the legend
-    {"Label1", "TLabel", 152, 96, 65, 57, "Caption", NoText, NoTabStop, ""},  // the values
-    {"Label5", "TLabel", 0, 184, 38, 13, "Caption", Maker, NoTabStop, ""},
-    {"Label3", "TLabel", 136, 184, 91, 13, "Caption", Contact, NoTabStop, ""},
+    {"Edit1", "TEdit", 8, 8, 129, 21, "Text", Prompt, 0, "", 100},
+    {"Button1", "TButton", 144, 8, 65, 41,
+     "Caption", ORACLE_TEXT("Посчитать"), 1, "Button1Click", 101},
+    {"Button2", "TButton", 8, 32, 129, 17,
+     "Caption", ORACLE_TEXT("Очистить"), 2, "Button2Click", 102},
+    {"Label4", "TLabel", 0, 64, 160, 13,
+     "Caption", ORACLE_TEXT("Необходимо для изготовления:"), NoTabStop, "", 108},
+    {"Button3", "TButton", 8, 80, 65, 17,
+     "Caption", ORACLE_TEXT("Показать "), 3, "Button3Click", 105},
+    {"Button4", "TButton", 72, 80, 65, 17,
+     "Caption", ORACLE_TEXT("Скрыть"), 4, "Button4Click", 106},
+    {"Label2", "TLabel", 8, 96, 129, 57, "Caption", NoText, NoTabStop, "", 104},
+    {"Label1", "TLabel", 152, 96, 65, 57, "Caption", NoText, NoTabStop, "", 103},
+    {"Label5", "TLabel", 0, 184, 38, 13, "Caption", ORACLE_TEXT("Mirvot ®"), NoTabStop, "", 109},
+    {"Label3", "TLabel", 136, 184, 91, 13,
+     "Caption", ORACLE_TEXT("ICQ#: 00000000  "), NoTabStop, "", 107},
 }};
 
 // The control of that name, or nullptr when none is called so.
 [[nodiscard]] constexpr const Control* ControlNamed(std::string_view name) {
     const auto* found = std::ranges::find(Controls, name, &Control::name);
     return found == Controls.end() ? nullptr : found;
+}
+
+// The system's window class of each kind of control, as any program sees it.
+[[nodiscard]] constexpr std::wstring_view SystemClassOf(const Control& control) {
+    if (control.className == "TEdit") {
+        return L"Edit";
+    }
+    return control.className == "TButton" ? L"Button" : L"Static";
 }
 
 // Labels take the size of their text; their width and height above are the
