@@ -16,21 +16,21 @@ namespace {
 // the same whatever the system's code page. A report is made of these parts.
 constexpr std::wstring_view handlerFault = L"В программе произошла внутренняя ошибка.";
 constexpr std::wstring_view programFault =
-    L"Программа не может открыть своё окно из-за ошибки в самой программе и завершит "
-    L"работу, когда вы закроете это сообщение.\n\n"
-    L"Запуск заново не поможет: ошибка в файле программы.";
+    L"Программа не может открыть своё окно из-за внутренней ошибки и завершит работу, "
+    L"когда вы закроете это сообщение.\n\n"
+    L"Запускать её снова бесполезно: ошибка повторится. Сообщите о ней ";
 constexpr std::wstring_view noWindowFault = L"Windows не удалось создать окно программы.";
 constexpr std::wstring_view programEnds =
     L" Программа завершит работу, когда вы закроете это сообщение.\n\n";
 constexpr std::wstring_view startAgain =
-    L"Её можно сразу запустить снова: программа ничего не хранит, достаточно заново "
+    L"Её можно сразу запустить снова: она ничего не сохраняет, достаточно заново "
     L"ввести уровень.\n\n";
 constexpr std::wstring_view closeOthers =
-    L"Обычно так бывает, когда системе не хватает памяти или ресурсов. Закройте лишние "
-    L"приложения и запустите программу снова.\n\n";
-constexpr std::wstring_view ifAgain = L"Если ошибка повторится, с";
-constexpr std::wstring_view tellAndCopy =
-    L"ообщите о ней тому, от кого вы получили программу, и приложите сведения ниже.\n\n"
+    L"Обычно так бывает, когда системе не хватает памяти или других ресурсов. Закройте "
+    L"ненужные программы и попробуйте запустить эту программу ещё раз.\n\n";
+constexpr std::wstring_view ifAgain = L"Если ошибка повторится, сообщите о ней ";
+constexpr std::wstring_view whomAndWhat =
+    L"тому, от кого вы получили программу, и приложите сведения ниже.\n\n"
     L"Сведения для разработчика:\n";
 
 // The box's title: the ProductName of the program's version resource, or,
@@ -61,9 +61,9 @@ const wchar_t* reportTitle() {
 }
 
 // The reports, each made of those parts.
-constexpr std::array handlerReport{handlerFault, programEnds, startAgain, ifAgain, tellAndCopy};
-constexpr std::array noWindowReport{noWindowFault, programEnds, closeOthers, ifAgain, tellAndCopy};
-constexpr std::array programReport{programFault, std::wstring_view(L" С"), tellAndCopy};
+constexpr std::array handlerReport{handlerFault, programEnds, startAgain, ifAgain, whomAndWhat};
+constexpr std::array noWindowReport{noWindowFault, programEnds, closeOthers, ifAgain, whomAndWhat};
+constexpr std::array programReport{programFault, whomAndWhat};
 
 // Shows REPORT, then the fault's description: BYTES, shown as Latin-1 as
 // they may come from anywhere, and WIDE. The text is made in a buffer of its
