@@ -21,7 +21,8 @@
 #   use_wine_session PREFIX    WINEPREFIX, and DISPLAY when PREFIX's session is open
 #
 #   wine_run PREFIX PROGRAM.exe [ARGS...]   runs a Windows program in PREFIX
-#                              through cmake/wine-run, as the tests run theirs
+#                              through cmake/wine-run, as the tests run theirs;
+#                              wine_run PREFIX --init only makes PREFIX ready
 _wine_lib_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$_wine_lib_root/scripts/lib/display.sh"
 WINE_RUN="$_wine_lib_root/cmake/wine-run"
