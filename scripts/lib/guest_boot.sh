@@ -16,7 +16,7 @@ boot_guest() {
     truncate -s 1G "$work/results.raw"
     format=raw
     [[ "$disk" == *.qcow2 ]] && format=qcow2
-    run_step "$name" "$limit" "$log" \
+    run_step --limit "$limit" --log "$log" "$name" \
         qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap \
         -smp "$GUEST_SMP" -m "$GUEST_MEMORY" \
         -display none -no-reboot -monitor none -serial stdio -nic none \

@@ -1,13 +1,51 @@
-# Long steps with a time limit, their output in a log, and a line every
-# STEP_REPORT_SECONDS saying how long the step has run, how many packages it
-# has set up so far (for debootstrap and apt) and its last line of output.
-# Usage: run_step NAME LIMIT_SECONDS LOG COMMAND...
+# The steps of a long command: each says its name as it starts, and how long
+# it took as it ends, or that it failed.
+#
+#   run_step NAME COMMAND...   its output shown as it comes
+#   run_step --limit SECONDS --log LOG NAME COMMAND...
+#                              with a time limit and its output in LOG; a line
+#                              every STEP_REPORT_SECONDS says how long it has
+#                              run, how many packages it has set up so far (for
+#                              debootstrap and apt) and its last line of
+#                              output, and a failure shows the log's last lines
+#
+# Returns the command's status. A COMMAND that is a shell function runs with
+# set -e ignored (bash ignores it on the left of ||), so it must pass its own
+# failures on, with && or return.
 STEP_REPORT_SECONDS="${STEP_REPORT_SECONDS:-30}"
 
 run_step() {
-    local name="$1" limit="$2" log="$3"
+    local limit="" log=""
+    while [[ $# -gt 0 && $1 == --* ]]; do
+        case "$1" in
+            --limit) limit="$2"; shift 2 ;;
+            --log) log="$2"; shift 2 ;;
+            *) echo "run_step: unknown option $1" >&2; return 2 ;;
+        esac
+    done
+    if [[ -n $limit$log && ( -z $limit || -z $log ) ]]; then
+        echo "run_step: --limit and --log go together" >&2
+        return 2
+    fi
+    local name="$1" start=$SECONDS status=0
+    shift
+    if [[ -z $log ]]; then
+        echo "== $name"
+        "$@" || status=$?
+    else
+        _logged_step "$name" "$limit" "$log" "$@" || status=$?
+    fi
+    if [[ $status -eq 0 ]]; then
+        echo "== $name: $((SECONDS - start)) s"
+    elif [[ -z $log ]]; then
+        echo "error: $name failed (exit $status) after $((SECONDS - start)) s" >&2
+    fi
+    return "$status"
+}
+
+_logged_step() {  # NAME LIMIT LOG COMMAND...
+    local name="$1" limit="$2" log="$3" start=$SECONDS status=0 pid
     shift 3
-    local start=$SECONDS status=0 pid
     echo "== $name (time limit $((limit / 60)) min, log $log)"
     timeout --kill-after=20 "$limit" "$@" >"$log" 2>&1 &
     pid=$!
@@ -20,8 +58,6 @@ run_step() {
     elif [[ $status -ne 0 ]]; then
         echo "error: $name failed (exit $status); its log: $log" >&2
         tail -n 15 "$log" | sed 's/^/   | /' >&2
-    else
-        echo "   $name: done in $((SECONDS - start)) s"
     fi
     return "$status"
 }

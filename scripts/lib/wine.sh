@@ -19,10 +19,18 @@
 #   close_wine_session PREFIX
 #   close_wine_sessions_in FOLDER    every session of the prefixes in FOLDER
 #   use_wine_session PREFIX    WINEPREFIX, and DISPLAY when PREFIX's session is open
+#
+#   wine_run PREFIX PROGRAM.exe [ARGS...]   runs a Windows program in PREFIX
+#                              through cmake/wine-run, as the tests run theirs;
+#                              wine_run PREFIX --init only makes PREFIX ready
 _wine_lib_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$_wine_lib_root/scripts/lib/display.sh"
 WINE_RUN="$_wine_lib_root/cmake/wine-run"
-export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine's errors are shown, its notes on what it lacks are not: when Wine
+# cannot start a program, or make its window, the output says why. Every
+# runner sources this file, so this is the one default (a WINEDEBUG already
+# set is kept); a "-all" first also keeps Debian's wine32 hint quiet.
+export WINEDEBUG="${WINEDEBUG:--all,err+all}"
 # No Mono or Gecko installers when a prefix is first made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
@@ -198,4 +206,8 @@ close_wine_sessions_in() {
         [[ -f "$screen" ]] && close_wine_session "${screen%.screen}"
     done
     return 0
+}
+
+wine_run() {
+    "$WINE_RUN" --prefix "$@"
 }
