@@ -1,26 +1,15 @@
 #include "edit.hpp"
 
 #include "ansi_text.hpp"
-#include "setter_tables.hpp"
 
 namespace forms {
 
-void TEdit::Assign(const Property& property, const TNotifyEvent& handler) {
-    using Setters = SetterTables<TEdit::boundsSetters, TEdit::tabOrderSetters, TEdit::setters>;
-    static_assert(Setters::BindExactly(*FindComponentClass(ClassName)), "TEdit's setters and its rules differ");
-    Setters::Set(*this, property, handler);
-}
+TEdit::TEdit(const EditModel& model)
+    : TControl(model, model.tabOrder, {L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
+               WideFromAnsi(model.text)) {}
 
 std::string TEdit::Text() const {
     return AnsiFromWide(WindowText());
-}
-
-ControlWindowStyle TEdit::WindowStyle() const {
-    return {L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-}
-
-std::wstring TEdit::InitialWindowText() const {
-    return WideFromAnsi(initialText_);
 }
 
 void TEdit::WindowCreated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component.hpp"
+#include "description/form_model.hpp"
 
 namespace forms {
 
@@ -11,8 +12,8 @@ namespace forms {
 // itself loads COMCTL32, so the component does that when it is created.
 class TXPManifest : public TComponent {
 public:
-    static constexpr std::string_view ClassName = "TXPManifest";
-    explicit TXPManifest(std::string name);
+    using Model = XPManifestModel;
+    explicit TXPManifest(const XPManifestModel& model);
 };
 
 }  // namespace forms
