@@ -9,14 +9,16 @@
 // Defined here, a fault throws RuntimeFault, which CallbackBoundary reports
 // like any other, or, built without exceptions, is reported at once. The
 // linker takes these definitions first, so the library's are never pulled in
-// (if one ever were, the link would fail with both defined).
+// (if one ever were, the link would fail with both defined). They take effect
+// only while they are every one of the library's, under the names it gives
+// them; configuring the build checks that against the library the compiler
+// links (cmake/RuntimeFaultsCheck.cmake), so no internal header of the
+// library is needed to declare them.
 //
 // NOLINTBEGIN(bugprone-reserved-identifier,bugprone-std-namespace-modification,modernize-avoid-variadic-functions,cert-dcl58-cpp,cert-dcl37-c,cert-dcl51-cpp,cppcoreguidelines-no-malloc,hicpp-no-malloc)
 
 #include "fault_report.hpp"
 #include "runtime_faults.hpp"
-
-#include <bits/functexcept.h>
 
 #include <cstdlib>
 #include <new>
@@ -35,22 +37,22 @@ namespace {
 
 namespace std {
 
-void __throw_bad_exception() { fail("bad exception"); }
-void __throw_bad_alloc() { fail("out of memory"); }
-void __throw_bad_array_new_length() { fail("bad array length"); }
-void __throw_bad_cast() { fail("bad cast"); }
-void __throw_bad_typeid() { fail("bad typeid"); }
-void __throw_logic_error(const char* what) { fail(what); }
-void __throw_domain_error(const char* what) { fail(what); }
-void __throw_invalid_argument(const char* what) { fail(what); }
-void __throw_length_error(const char* what) { fail(what); }
-void __throw_out_of_range(const char* what) { fail(what); }
+[[noreturn]] void __throw_bad_exception() { fail("bad exception"); }
+[[noreturn]] void __throw_bad_alloc() { fail("out of memory"); }
+[[noreturn]] void __throw_bad_array_new_length() { fail("bad array length"); }
+[[noreturn]] void __throw_bad_cast() { fail("bad cast"); }
+[[noreturn]] void __throw_bad_typeid() { fail("bad typeid"); }
+[[noreturn]] void __throw_logic_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_domain_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_invalid_argument(const char* what) { fail(what); }
+[[noreturn]] void __throw_length_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_out_of_range(const char* what) { fail(what); }
 // The arguments are sizes; the format alone names the fault.
-void __throw_out_of_range_fmt(const char* format, ...) { fail(format); }
-void __throw_runtime_error(const char* what) { fail(what); }
-void __throw_range_error(const char* what) { fail(what); }
-void __throw_overflow_error(const char* what) { fail(what); }
-void __throw_underflow_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_out_of_range_fmt(const char* format, ...) { fail(format); }
+[[noreturn]] void __throw_runtime_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_range_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_overflow_error(const char* what) { fail(what); }
+[[noreturn]] void __throw_underflow_error(const char* what) { fail(what); }
 
 }  // namespace std
 
