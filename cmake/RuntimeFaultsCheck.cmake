@@ -11,8 +11,9 @@
 function(check_runtime_faults source include_directory)
   execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libstdc++.a
     OUTPUT_VARIABLE library OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # Members without symbols are reported on the error stream, and mean nothing here.
   execute_process(COMMAND "${CMAKE_NM}" -A -g --defined-only "${library}"
-    OUTPUT_VARIABLE library_symbols COMMAND_ERROR_IS_FATAL ANY)
+    OUTPUT_VARIABLE library_symbols ERROR_VARIABLE members_without_symbols COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL ":(functexcept|vterminate)\\.o:[0-9a-f]+ T [^\n]+" replaced "${library_symbols}")
   list(TRANSFORM replaced REPLACE "^.* T " "")
   if(NOT replaced)

@@ -15,11 +15,13 @@ TControl::TControl(const ControlModel& model, std::optional<int> tabOrder, Contr
       style_(style),
       initialText_(std::move(initialText)) {}
 
-void TControl::CreateWindowIn(HWND parent, int id) {
+void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
+    const SIZE size = ScaledWindowSize(scale, font);
     handle_ = CreateWindowExW(style_.extendedStyle, style_.windowClass, initialText_.c_str(),
-                              style_.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              style_.style | WS_CHILD | WS_VISIBLE, scale(left_), scale(top_), size.cx, size.cy,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     WindowCreated();
 }
 

@@ -33,6 +33,16 @@ Function newerUser32Function(const char* name) {
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
+// The resolution a window about to be made will most likely have: the
+// system's (Windows 10 1607 names it without a device context).
+int systemPixelsPerInch() {
+    using GetDpiForSystem = UINT(WINAPI*)();
+    if (const auto getDpiForSystem = newerUser32Function<GetDpiForSystem>("GetDpiForSystem")) {
+        return static_cast<int>(getDpiForSystem());
+    }
+    return screenPixelsPerInch();
+}
+
 // The window's own resolution where the system keeps one for each window
 // (Windows 10 1607 on), the system's otherwise.
 int windowPixelsPerInch(HWND window) {
@@ -94,11 +104,20 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
         return std::move(*fault);
     }
     BuildComponents(std::get<FormDescription>(std::move(result)));
-    if (!CreateFormWindow()) {
+    // Laid out for the resolution the window will most likely have, so that
+    // every window is made at its place and size at once: moving and sizing
+    // them after cost 4 ms of the start under Wine. A window that opens on a
+    // screen of another resolution is laid out again for that one.
+    const int pixelsPerInch = systemPixelsPerInch();
+    font_ = FontFor(pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font_, pixelsPerInch);
+    if (!CreateFormWindow(WindowSize(scale, pixelsPerInch))) {
         return WindowCreationError{};
     }
-    CreateControlWindows();
-    TakeResolution(windowPixelsPerInch(handle_), {model_.left, model_.top});
+    CreateControlWindows(scale);
+    if (const int opened = windowPixelsPerInch(handle_); opened != pixelsPerInch) {
+        TakeResolution(opened, {model_.left, model_.top});
+    }
     return std::nullopt;
 }
 
@@ -121,15 +140,13 @@ TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
     return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
 }
 
-// Made without a size: that comes with the resolution of the screen it opens
-// on, which only the window can tell.
-bool TForm::CreateFormWindow() {
+bool TForm::CreateFormWindow(SIZE size) {
     const std::wstring windowClass = WideFromAnsi(className_);
     registerWindowClass(windowClass, WindowProcedure);
     const std::wstring caption = WideFromAnsi(model_.caption);
     // The window procedure keeps the handle from WM_NCCREATE on.
     return CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption.c_str(), formStyle,
-                           model_.left, model_.top, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           model_.left, model_.top, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr),
                            this) != nullptr;
 }
 
@@ -170,7 +187,7 @@ void TForm::TakeResolution(int pixelsPerInch, POINT topLeft) {
 // Sorted by insertion, which keeps that order among equals: a form has a
 // handful of controls, and std::stable_sort would add 2.5 KiB of merging to
 // the program.
-void TForm::CreateControlWindows() {
+void TForm::CreateControlWindows(const LayoutScale& scale) {
     const auto before = [this](std::size_t a, std::size_t b) {
         const auto tabA = controls_[a]->TabOrder();
         const auto tabB = controls_[b]->TabOrder();
@@ -184,7 +201,7 @@ void TForm::CreateControlWindows() {
         }
     }
     for (const std::size_t i : order) {
-        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i));
+        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale, font_.Handle());
     }
 }
 

@@ -1,4 +1,4 @@
-#include "label.hpp"
+#include "components.hpp"
 
 #include "ansi_text.hpp"
 

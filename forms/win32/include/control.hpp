@@ -26,10 +26,11 @@ public:
     TControl(const ControlModel& model, std::optional<int> tabOrder, ControlWindowStyle style,
              std::wstring initialText);
 
-    // Creates the native window inside the form, with no place or size yet.
-    void CreateWindowIn(HWND parent, int id);
-    // Gives the native window the font, and its place and size: the described
-    // ones, scaled. It is drawn anew.
+    // Creates the native window inside the form at the described place and
+    // size, scaled, in the font given.
+    void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
+    // Gives the native window the font, and its place and size, anew: for
+    // another resolution. It is drawn anew.
     void LayOut(const LayoutScale& scale, HFONT font);
 
     [[nodiscard]] HWND Handle() const { return handle_; }

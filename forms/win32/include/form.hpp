@@ -79,8 +79,8 @@ private:
     }
 
     void BuildComponents(FormDescription&& description);
-    [[nodiscard]] bool CreateFormWindow();
-    void CreateControlWindows();
+    [[nodiscard]] bool CreateFormWindow(SIZE size);
+    void CreateControlWindows(const LayoutScale& scale);
     [[nodiscard]] DesignMetrics Design() const { return {model_.pixelsPerInch, model_.textHeight}; }
     [[nodiscard]] GdiFont FontFor(int pixelsPerInch) const;
     [[nodiscard]] LayoutScale ScaleFor(const GdiFont& font, int pixelsPerInch) const;

@@ -8,7 +8,7 @@
 // is shown: TDamagedForm's stored description has a fault, and no
 // description is stored for any other name.
 #include "application.hpp"
-#include "button.hpp"
+#include "components.hpp"
 #include "form.hpp"
 
 #include <windows.h>

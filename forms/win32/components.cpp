@@ -1,8 +1,19 @@
-#include "edit.hpp"
+#include "components.hpp"
 
 #include "ansi_text.hpp"
 
+#include <commctrl.h>
+
 namespace forms {
+
+TButton::TButton(const ButtonModel& model)
+    : TControl(model, model.tabOrder, {L"Button", WS_TABSTOP | BS_PUSHBUTTON, 0}, WideFromAnsi(model.caption)) {}
+
+void TButton::Notify(WORD code) {
+    if (code == BN_CLICKED && OnClick) {
+        OnClick(this);
+    }
+}
 
 TEdit::TEdit(const EditModel& model)
     : TControl(model, model.tabOrder, {L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
@@ -23,6 +34,11 @@ void TEdit::Notify(WORD code) {
     if (code == EN_SETFOCUS) {
         SendMessageW(Handle(), EM_SETSEL, 0, -1);
     }
+}
+
+TXPManifest::TXPManifest(const XPManifestModel& model) : TComponent(model.name) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
 }
 
 }  // namespace forms
