@@ -77,9 +77,15 @@ void printRatioRow(const std::string& figure, double ratio, double goal) {
 std::string machineLoad() {
     std::string load = "unknown";
     if (std::FILE* file = std::fopen("Z:\\proc\\loadavg", "r")) {
-        double averages[3] = {};
-        if (std::fscanf(file, "%lf %lf %lf", &averages[0], &averages[1], &averages[2]) == 3) {
-            load = formatted("%.2f", averages[0]) + formatted(" %.2f", averages[1]) + formatted(" %.2f", averages[2]);
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, file) != nullptr) {
+            // The three averages lead the line, each followed by a blank.
+            const std::string text(line);
+            std::size_t end = 0;
+            for (int average = 0; average < 3 && end != std::string::npos; ++average) {
+                end = text.find(' ', end + (average > 0 ? 1 : 0));
+            }
+            load = text.substr(0, end);
         }
         std::fclose(file);
     }
@@ -153,9 +159,14 @@ constexpr StartupMoment startupMoments[] = {
 void printDifferenceRows(const std::string& figure, const std::vector<double>& times,
                          const std::vector<double>& floorTimes, bool hasGoal) {
     const double difference = Median(times) - Median(floorTimes);
-    printRow(figure + ", difference of the medians", formatted("%+.1f ms", difference), "0 ms",
-             hasGoal ? formatted("under %.0f ms on a quiet machine", startupDifferenceGoal) : "",
-             hasGoal ? (difference < startupDifferenceGoal ? "yes" : "no") : "");
+    const std::string measured = formatted("%+.1f ms", difference);
+    if (hasGoal) {
+        printRow(figure + ", difference of the medians", measured, "0 ms",
+                 formatted("under %.0f ms on a quiet machine", startupDifferenceGoal),
+                 difference < startupDifferenceGoal ? "yes" : "no");
+    } else {
+        printRow(figure + ", difference of the medians", measured, "0 ms");
+    }
     printRow(figure + ", median of the rounds' differences",
              formatted("%+.1f ms", Median(PairedDifferences(times, floorTimes))), "0 ms");
 }

@@ -230,13 +230,15 @@ DescriptionReader::Fault DescriptionReader::CheckUnique(const FieldRule& rule, c
     if (!rule.uniqueInForm) {
         return std::nullopt;
     }
-    for (const UniqueValue& other : uniqueValues_) {
-        if (other.property == rule.name && other.value == *std::get_if<std::int16_t>(&value)) {
-            return subject + " has the same value as " + components_[other.component].name + "'s (" +
-                   OnLine(other.line) + ")";
-        }
+    const std::int16_t number = *std::get_if<std::int16_t>(&value);
+    const auto same = std::ranges::find_if(uniqueValues_, [&rule, number](const UniqueValue& other) {
+        return other.property == rule.name && other.value == number;
+    });
+    if (same == uniqueValues_.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return subject + " has the same value as " + components_[same->component].name + "'s (" + OnLine(same->line) +
+           ")";
 }
 
 // What the check of uniqueness needs of a value just accepted.
@@ -266,11 +268,11 @@ std::optional<DescriptionError> DescriptionReader::FindBadFocusReference() {
         if (rules[index].reference != ValueReference::focusControl || line == 0) {
             continue;
         }
-        const std::string& target = *form_.modelClass->field(&description_.form, index).text;
-        const Declared* control = FindOwned(target);
+        const std::string* target = form_.modelClass->field(&description_.form, index).text;
+        const Declared* control = FindOwned(*target);
         if (control == nullptr || !control->modelClass->canHaveFocus) {
             return DescriptionError{line, std::string(rules[index].name) + " of " + published_.className + " names " +
-                                              Quoted(target) + ", which is not a declared " +
+                                              Quoted(*target) + ", which is not a declared " +
                                               JoinWithOr(FocusableClassNames())};
         }
     }

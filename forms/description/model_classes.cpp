@@ -122,8 +122,8 @@ const ModelClass& FormModelClass() {
 }
 
 const ModelClass* FindComponentClass(std::string_view className) {
-    const auto found = std::ranges::find(componentClasses, className, &ModelClass::className);
-    return found == componentClasses.end() ? nullptr : &*found;
+    const auto* const found = std::ranges::find(componentClasses, className, &ModelClass::className);
+    return found == componentClasses.end() ? nullptr : found;
 }
 
 ComponentModel NewComponentModel(const ModelClass& modelClass, std::string name) {

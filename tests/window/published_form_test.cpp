@@ -44,18 +44,16 @@ protected:
         description_ = Read(stored_, form_.Published());
     }
 
-    // TForm1's fields, in declaration order: each one's name, the class
-    // its type names, and the component it points at.
-    struct Field {
-        std::string name;
-        std::string_view className;
-        const forms::TComponent* component;
-    };
-
-    [[nodiscard]] std::vector<Field> Fields() const {
-#define FIELD_OF_TFORM1(Class, Name) {#Name, forms::Class::Model::className, form_.Name},
-        return {TFORM1_COMPONENTS(FIELD_OF_TFORM1)};
-#undef FIELD_OF_TFORM1
+    // The field so named, the next one TForm1 declares, points at the
+    // component the description declares next, of the class its type names.
+    void ExpectField(std::size_t index, const std::string& name, std::string_view className,
+                     const forms::TComponent* component) const {
+        SCOPED_TRACE(name);
+        ASSERT_LT(index, description_.components.size());
+        EXPECT_EQ(forms::NameOf(description_.components[index]), name);
+        EXPECT_EQ(forms::ClassNameOf(description_.components[index]), className);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->Name(), name);
     }
 
     std::string_view stored_;
@@ -66,15 +64,11 @@ protected:
 }  // namespace
 
 TEST_F(PublishedForm, EveryFieldPointsAtTheComponentTheDescriptionDeclaresUnderItsName) {
-    const std::vector<Field> fields = Fields();
-    ASSERT_EQ(description_.components.size(), fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        SCOPED_TRACE(fields[i].name);
-        EXPECT_EQ(forms::NameOf(description_.components[i]), fields[i].name);
-        EXPECT_EQ(forms::ClassNameOf(description_.components[i]), fields[i].className);
-        ASSERT_NE(fields[i].component, nullptr);
-        EXPECT_EQ(fields[i].component->Name(), fields[i].name);
-    }
+    std::size_t index = 0;
+#define EXPECT_FIELD_OF_TFORM1(Class, Name) ExpectField(index++, #Name, forms::Class::Model::className, form_.Name);
+    TFORM1_COMPONENTS(EXPECT_FIELD_OF_TFORM1)
+#undef EXPECT_FIELD_OF_TFORM1
+    EXPECT_EQ(index, description_.components.size());
 }
 
 TEST_F(PublishedForm, EveryButtonRunsTheHandlerTheDescriptionNames) {
