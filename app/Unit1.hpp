@@ -4,11 +4,8 @@
 // stone of that level takes; Show and Hide put a legend beside the values.
 
 #include "Unit1_components.hpp"
-#include "button.hpp"
-#include "edit.hpp"
+#include "components.hpp"
 #include "form.hpp"
-#include "label.hpp"
-#include "xp_manifest.hpp"
 
 class TForm1 : public forms::TForm {
 public:

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,9 @@
 
 namespace {
 
-constexpr double startupRatioGoal = 1.05;
+constexpr double startupRatioGoal = 1.02;
+// On a quiet machine; under load every start takes longer, the program's and the floor's alike.
+constexpr double startupDifferenceGoal = 2.0;
 constexpr double memoryRatioGoal = 1.10;
 constexpr double clickRatioGoal = 1.5;
 constexpr double mebibyte = 1024.0 * 1024.0;
@@ -65,6 +68,30 @@ std::string formatted(const char* format, double value) {
 void printRatioRow(const std::string& figure, double ratio, double goal) {
     printRow(figure, formatted("%.3f", ratio), "1", formatted("at most %.2f", goal),
              ratio <= goal ? "yes" : "no");
+}
+
+// The machine's load averages over 1, 5 and 15 minutes, as Linux gives them
+// (Wine shows its files on drive Z:), and how many processors it has: other
+// work slows every start alike, so a constant cost shrinks in the ratio and
+// the difference in milliseconds is the figure to compare between runs.
+std::string machineLoad() {
+    std::string load = "unknown";
+    if (std::FILE* file = std::fopen("Z:\\proc\\loadavg", "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, file) != nullptr) {
+            // The three averages lead the line, each followed by a blank.
+            const std::string text(line);
+            std::size_t end = 0;
+            for (int average = 0; average < 3 && end != std::string::npos; ++average) {
+                end = text.find(' ', end + (average > 0 ? 1 : 0));
+            }
+            load = text.substr(0, end);
+        }
+        std::fclose(file);
+    }
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    return load + " on " + std::to_string(system.dwNumberOfProcessors) + " processors";
 }
 
 void sampleStartup(StartupSamples& samples) {
@@ -127,8 +154,28 @@ constexpr StartupMoment startupMoments[] = {
     {"Start-up to the first visible window", &StartupSamples::visible},
 };
 
+// Beside each ratio, what it is in time: the difference of the medians, and
+// the median of the rounds' differences (each round starts every program once).
+void printDifferenceRows(const std::string& figure, const std::vector<double>& times,
+                         const std::vector<double>& floorTimes, bool hasGoal) {
+    const double difference = Median(times) - Median(floorTimes);
+    const std::string measured = formatted("%+.1f ms", difference);
+    if (hasGoal) {
+        printRow(figure + ", difference of the medians", measured, "0 ms",
+                 formatted("under %.0f ms on a quiet machine", startupDifferenceGoal),
+                 difference < startupDifferenceGoal ? "yes" : "no");
+    } else {
+        printRow(figure + ", difference of the medians", measured, "0 ms");
+    }
+    printRow(figure + ", median of the rounds' differences",
+             formatted("%+.1f ms", Median(PairedDifferences(times, floorTimes))), "0 ms");
+}
+
 int measureStartup(int runs, const std::vector<std::wstring>& programs) {
+    const std::string loadBefore = machineLoad();
     const std::vector<StartupSamples> samples = sampleRounds(programs, runs);
+    printRow("Machine load (load averages over 1, 5 and 15 minutes) before and after the start-ups",
+             loadBefore + "; " + machineLoad());
     const StartupSamples& floor = samples.front();
     const std::string count = std::to_string(runs);
     for (const StartupMoment& moment : startupMoments) {
@@ -150,6 +197,7 @@ int measureStartup(int runs, const std::vector<std::wstring>& programs) {
             } else {
                 printRow(ratioFigure, formatted("%.3f", ratio), "1");
             }
+            printDifferenceRows(joined({figure, ", ", name, " to the floor"}), times, floorTimes, i == 1);
         }
     }
 

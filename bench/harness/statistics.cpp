@@ -19,3 +19,11 @@ double Percentile(std::vector<double> values, double percent) {
         std::ceil(percent / 100 * static_cast<double>(values.size())));
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
+
+std::vector<double> PairedDifferences(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> differences(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        differences[i] = a[i] - b[i];
+    }
+    return differences;
+}

@@ -1,14 +1,19 @@
 #include "description/form_description.hpp"
 
-#include "description/component_classes.hpp"
 #include "message_text.hpp"
+#include "model_classes.hpp"
 #include "syntax.hpp"
+#include "value_check.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,145 +22,76 @@ namespace {
 
 using messages::JoinWithOr;
 using messages::Quoted;
+using syntax::Identifier;
+using syntax::Value;
 
-bool IsAllowed(const PropertyRule& rule, const Identifier& identifier) {
-    return std::ranges::find(rule.allowed, identifier.name) != rule.allowed.end();
+std::string OnLine(int lineNumber) {
+    return "line " + std::to_string(lineNumber);
 }
 
-std::optional<std::string> CheckInteger(const PropertyRule& rule, std::int16_t value, const std::string& subject) {
-    if (value < rule.minimum || value > rule.maximum) {
-        return subject + " must be from " + std::to_string(rule.minimum) + " to " +
-               std::to_string(rule.maximum) + ", not " + std::to_string(value);
-    }
-    if (rule.nonZero && value == 0) {
-        return subject + " cannot be 0";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckIdentifier(const PropertyRule& rule, const Identifier& value,
-                                           const std::string& subject) {
-    if (rule.allowed.empty() || IsAllowed(rule, value)) {
-        return std::nullopt;
-    }
-    return subject + " cannot be " + Quoted(value.name) + "; it takes only " + JoinWithOr(rule.allowed);
-}
-
-std::optional<std::string> CheckSet(const PropertyRule& rule, const IdentifierSet& members,
-                                    const std::string& subject) {
-    for (auto member = members.begin(); member != members.end(); ++member) {
-        if (rule.allowed.empty()) {
-            return subject + " must be the empty set {}, not hold " + Quoted(member->name);
-        }
-        if (!IsAllowed(rule, *member)) {
-            return subject + " cannot hold " + Quoted(member->name) + "; it takes only " +
-                   JoinWithOr(rule.allowed);
-        }
-        if (std::find(members.begin(), member, *member) != member) {
-            return subject + " lists " + Quoted(member->name) + " twice";
-        }
-    }
-    return std::nullopt;
-}
-
-ValueKind KindOf(const PropertyValue& value) {
-    struct Kinds {
-        ValueKind operator()(std::int16_t) const { return ValueKind::integer; }
-        ValueKind operator()(const std::string&) const { return ValueKind::text; }
-        ValueKind operator()(const Identifier&) const { return ValueKind::identifier; }
-        ValueKind operator()(const IdentifierSet&) const { return ValueKind::identifierSet; }
-    };
-    return std::visit(Kinds{}, value);
-}
-
-// "an integer", "a text", "an identifier", "a set"
-std::string_view DescribeKind(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::integer: return "an integer";
-        case ValueKind::text: return "a text";
-        case ValueKind::identifier: return "an identifier";
-        case ValueKind::identifierSet: return "a set";
-    }
-    return "a value";
-}
-
-// Whether a property's value is one its rule allows: the right kind, within
-// range, one of the allowed names; the fault, or nothing when the value is
-// allowed. Names that refer to other parts of the form (handlers, controls)
-// are left to the reader. className is the class as the description declares
-// it, for the message.
-std::optional<std::string> CheckValue(const PropertyRule& rule, const PropertyValue& value,
-                                      std::string_view className) {
-    const std::string subject = std::string(rule.name) + " of " + std::string(className);
-    if (KindOf(value) != rule.kind) {
-        return subject + " takes " + std::string(DescribeKind(rule.kind)) + ", not " +
-               std::string(DescribeKind(KindOf(value)));
-    }
-    if (const auto* integer = std::get_if<std::int16_t>(&value)) {
-        return CheckInteger(rule, *integer, subject);
-    }
-    if (const auto* identifier = std::get_if<Identifier>(&value)) {
-        return CheckIdentifier(rule, *identifier, subject);
-    }
-    if (const auto* members = std::get_if<IdentifierSet>(&value)) {
-        return CheckSet(rule, *members, subject);
-    }
-    return std::nullopt;
-}
+// What the reader keeps of a declared component beside its model, for the
+// checks and their messages: its class, where it was declared, and where
+// each of its properties was set (0: not yet), in the order of its rules.
+struct Declared {
+    std::string name;
+    std::string_view className;  // as declared
+    const ModelClass* modelClass = nullptr;
+    int line = 0;
+    std::array<int, MostFields> setOn{};
+};
 
 // Builds a form description one line at a time, checking each statement
-// against the component classes and the form class as it goes, and the
-// description as a whole at the end.
+// against the models and the form class as it goes, and the description as a
+// whole at the end.
 class DescriptionReader {
 public:
     explicit DescriptionReader(const PublishedForm& published) : published_(published) {}
 
     [[nodiscard]] std::optional<DescriptionError> ReadLine(int lineNumber, std::string_view line);
     // The checks that need every line read.
-    [[nodiscard]] std::optional<DescriptionError> Finish() const;
+    [[nodiscard]] std::optional<DescriptionError> Finish();
     [[nodiscard]] FormDescription Take() && { return std::move(description_); }
 
 private:
     using Fault = std::optional<std::string>;
 
+    // A value no two components may share, and whose it is.
+    struct UniqueValue {
+        std::string_view property;
+        std::int16_t value;
+        std::size_t component;  // in components_
+        int line;
+    };
+
     [[nodiscard]] Fault Apply(int lineNumber, const syntax::Statement& statement);
     [[nodiscard]] Fault Declare(int lineNumber, const syntax::Declaration& declaration);
     [[nodiscard]] Fault Assign(int lineNumber, const syntax::Assignment& assignment);
+    // Every check of a property against its rule; the fault, or nothing when
+    // the value may be stored.
+    [[nodiscard]] Fault Accept(std::size_t index, Declared& declared, int lineNumber,
+                               const syntax::Assignment& assignment);
 
     [[nodiscard]] Fault DeclareForm(int lineNumber, const syntax::Declaration& declaration);
     [[nodiscard]] Fault DeclareComponent(int lineNumber, const syntax::Declaration& declaration);
     [[nodiscard]] Fault CheckField(const syntax::Declaration& declaration) const;
-    [[nodiscard]] Fault CheckHandler(const PropertyRule& rule, const PropertyValue& value,
-                                     std::string_view className) const;
-    [[nodiscard]] Fault CheckUnique(const PropertyRule& rule, const PropertyValue& value,
-                                    std::string_view className) const;
+    // subject: "OnClick of TButton".
+    [[nodiscard]] Fault CheckHandler(const FieldRule& rule, const Value& value, const std::string& subject) const;
+    [[nodiscard]] Fault CheckUnique(const FieldRule& rule, const Value& value, const std::string& subject) const;
+    void Remember(const FieldRule& rule, const Value& value, const Declared& declared, int lineNumber);
 
     [[nodiscard]] std::optional<DescriptionError> FindMissingField() const;
-    [[nodiscard]] std::optional<DescriptionError> FindBadFocusReference() const;
+    [[nodiscard]] std::optional<DescriptionError> FindBadFocusReference();
 
-    [[nodiscard]] bool HasForm() const { return !description_.form.name.empty(); }
-    [[nodiscard]] const ComponentDescription* FindOwned(std::string_view name) const;
-    [[nodiscard]] ComponentDescription* FindComponent(std::string_view name);
-    [[nodiscard]] const ComponentClass& ClassOf(const ComponentDescription& component) const;
+    [[nodiscard]] bool HasForm() const { return !form_.name.empty(); }
+    [[nodiscard]] const Declared* FindDeclared(std::string_view name) const;
+    [[nodiscard]] const Declared* FindOwned(std::string_view name) const;
 
     const PublishedForm& published_;
     FormDescription description_;
+    Declared form_;
+    std::vector<Declared> components_;  // beside description_.components
+    std::vector<UniqueValue> uniqueValues_;
 };
-
-std::string OnLine(int lineNumber) {
-    return "line " + std::to_string(lineNumber);
-}
-
-// "TEdit or TButton"
-std::string FocusableClassNames() {
-    std::vector<std::string_view> names;
-    for (const ComponentClass& componentClass : ComponentClasses()) {
-        if (componentClass.canHaveFocus) {
-            names.push_back(componentClass.name);
-        }
-    }
-    return JoinWithOr(names);
-}
 
 std::optional<DescriptionError> DescriptionReader::ReadLine(int lineNumber, std::string_view line) {
     syntax::Parsed<syntax::Statement> parsed = syntax::ParseStatement(line);
@@ -169,7 +105,7 @@ std::optional<DescriptionError> DescriptionReader::ReadLine(int lineNumber, std:
     return std::nullopt;
 }
 
-std::optional<DescriptionError> DescriptionReader::Finish() const {
+std::optional<DescriptionError> DescriptionReader::Finish() {
     if (!HasForm()) {
         return DescriptionError{0, "the description declares no form"};
     }
@@ -194,28 +130,47 @@ DescriptionReader::Fault DescriptionReader::Declare(int lineNumber, const syntax
 }
 
 DescriptionReader::Fault DescriptionReader::Assign(int lineNumber, const syntax::Assignment& assignment) {
-    ComponentDescription* component = FindComponent(assignment.component);
-    if (component == nullptr) {
-        return Quoted(assignment.component) + " is not declared before this line";
+    Declared* declared = &form_;
+    void* model = &description_.form;
+    if (!HasForm() || form_.name != assignment.component) {
+        const auto found = std::ranges::find(components_, assignment.component, &Declared::name);
+        if (found == components_.end()) {
+            return Quoted(assignment.component) + " is not declared before this line";
+        }
+        declared = &*found;
+        model = AddressOf(description_.components[static_cast<std::size_t>(found - components_.begin())]);
     }
-    const PropertyRule* rule = ClassOf(*component).find(assignment.property);
-    if (rule == nullptr) {
-        return "unknown property " + Quoted(assignment.property) + " of " + component->className;
-    }
-    if (const Property* earlier = component->find(assignment.property)) {
-        return component->name + "." + assignment.property + " is set twice (first on " +
-               OnLine(earlier->line) + ")";
-    }
-    if (Fault fault = CheckValue(*rule, assignment.value, component->className)) {
+    const ModelClass& modelClass = *declared->modelClass;
+    const std::size_t index = IndexOf(modelClass.rules, assignment.property);
+    if (Fault fault = Accept(index, *declared, lineNumber, assignment)) {
         return fault;
     }
-    if (Fault fault = CheckHandler(*rule, assignment.value, component->className)) {
+    Store(modelClass.field(model, index), assignment.value);
+    return std::nullopt;
+}
+
+DescriptionReader::Fault DescriptionReader::Accept(std::size_t index, Declared& declared, int lineNumber,
+                                                   const syntax::Assignment& assignment) {
+    const std::span<const FieldRule> rules = declared.modelClass->rules;
+    if (index == rules.size()) {
+        return "unknown property " + Quoted(assignment.property) + " of " + std::string(declared.className);
+    }
+    const FieldRule& rule = rules[index];
+    if (const int earlier = declared.setOn[index]; earlier != 0) {
+        return declared.name + "." + assignment.property + " is set twice (first on " + OnLine(earlier) + ")";
+    }
+    const std::string subject = std::string(rule.name) + " of " + std::string(declared.className);
+    if (Fault fault = CheckValue(rule, assignment.value, subject)) {
         return fault;
     }
-    if (Fault fault = CheckUnique(*rule, assignment.value, component->className)) {
+    if (Fault fault = CheckHandler(rule, assignment.value, subject)) {
         return fault;
     }
-    component->properties.push_back(Property{assignment.property, assignment.value, lineNumber});
+    if (Fault fault = CheckUnique(rule, assignment.value, subject)) {
+        return fault;
+    }
+    declared.setOn[index] = lineNumber;
+    Remember(rule, assignment.value, declared, lineNumber);
     return std::nullopt;
 }
 
@@ -224,23 +179,25 @@ DescriptionReader::Fault DescriptionReader::DeclareForm(int lineNumber, const sy
         return "the first declaration must be the form, of class " + published_.className + ", not " +
                Quoted(declaration.className);
     }
-    description_.form = ComponentDescription{declaration.name, declaration.className, lineNumber, {}};
+    description_.form.name = declaration.name;
+    form_ = Declared{declaration.name, published_.className, &FormModelClass(), lineNumber};
     return std::nullopt;
 }
 
 DescriptionReader::Fault DescriptionReader::DeclareComponent(int lineNumber,
                                                              const syntax::Declaration& declaration) {
-    if (const ComponentDescription* earlier = FindComponent(declaration.name)) {
+    if (const Declared* earlier = FindDeclared(declaration.name)) {
         return Quoted(declaration.name) + " is declared twice (first on " + OnLine(earlier->line) + ")";
     }
-    if (FindComponentClass(declaration.className) == nullptr) {
+    const ModelClass* modelClass = FindComponentClass(declaration.className);
+    if (modelClass == nullptr) {
         return "unknown class " + Quoted(declaration.className) + " of " + declaration.name;
     }
     if (Fault fault = CheckField(declaration)) {
         return fault;
     }
-    description_.components.push_back(
-        ComponentDescription{declaration.name, declaration.className, lineNumber, {}});
+    description_.components.push_back(NewComponentModel(*modelClass, declaration.name));
+    components_.push_back(Declared{declaration.name, modelClass->className, modelClass, lineNumber});
     return std::nullopt;
 }
 
@@ -256,32 +213,41 @@ DescriptionReader::Fault DescriptionReader::CheckField(const syntax::Declaration
     return std::nullopt;
 }
 
-DescriptionReader::Fault DescriptionReader::CheckHandler(const PropertyRule& rule, const PropertyValue& value,
-                                                         std::string_view className) const {
+DescriptionReader::Fault DescriptionReader::CheckHandler(const FieldRule& rule, const Value& value,
+                                                         const std::string& subject) const {
     if (rule.reference != ValueReference::handler) {
         return std::nullopt;
     }
-    const std::string& handler = std::get<Identifier>(value).name;
+    const std::string& handler = std::get_if<Identifier>(&value)->name;
     if (std::ranges::find(published_.handlers, handler) != published_.handlers.end()) {
         return std::nullopt;
     }
-    return std::string(rule.name) + " of " + std::string(className) + " names " + Quoted(handler) +
-           ", which is not a handler of " + published_.className;
+    return subject + " names " + Quoted(handler) + ", which is not a handler of " + published_.className;
 }
 
-DescriptionReader::Fault DescriptionReader::CheckUnique(const PropertyRule& rule, const PropertyValue& value,
-                                                        std::string_view className) const {
+DescriptionReader::Fault DescriptionReader::CheckUnique(const FieldRule& rule, const Value& value,
+                                                        const std::string& subject) const {
     if (!rule.uniqueInForm) {
         return std::nullopt;
     }
-    for (const ComponentDescription& other : description_.components) {
-        const Property* same = other.find(rule.name);
-        if (same != nullptr && same->value == value) {
-            return std::string(rule.name) + " of " + std::string(className) + " has the same value as " +
-                   other.name + "'s (" + OnLine(same->line) + ")";
-        }
+    const std::int16_t number = *std::get_if<std::int16_t>(&value);
+    const auto same = std::ranges::find_if(uniqueValues_, [&rule, number](const UniqueValue& other) {
+        return other.property == rule.name && other.value == number;
+    });
+    if (same == uniqueValues_.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return subject + " has the same value as " + components_[same->component].name + "'s (" + OnLine(same->line) +
+           ")";
+}
+
+// What the check of uniqueness needs of a value just accepted.
+void DescriptionReader::Remember(const FieldRule& rule, const Value& value, const Declared& declared,
+                                 int lineNumber) {
+    if (rule.uniqueInForm) {
+        const auto component = static_cast<std::size_t>(&declared - components_.data());
+        uniqueValues_.push_back({rule.name, *std::get_if<std::int16_t>(&value), component, lineNumber});
+    }
 }
 
 std::optional<DescriptionError> DescriptionReader::FindMissingField() const {
@@ -294,42 +260,32 @@ std::optional<DescriptionError> DescriptionReader::FindMissingField() const {
                                    published_.className + " is not declared"};
 }
 
-std::optional<DescriptionError> DescriptionReader::FindBadFocusReference() const {
-    for (const Property& property : description_.form.properties) {
-        const PropertyRule* rule = FormClass().find(property.name);
-        if (rule == nullptr || rule->reference != ValueReference::focusControl) {
+// Only the form names a control; that is checked once every component is declared.
+std::optional<DescriptionError> DescriptionReader::FindBadFocusReference() {
+    const std::span<const FieldRule> rules = form_.modelClass->rules;
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        const int line = form_.setOn[index];
+        if (rules[index].reference != ValueReference::focusControl || line == 0) {
             continue;
         }
-        const std::string& target = std::get<Identifier>(property.value).name;
-        const ComponentDescription* control = FindOwned(target);
-        if (control == nullptr || !ClassOf(*control).canHaveFocus) {
-            return DescriptionError{property.line, property.name + " of " + description_.form.className +
-                                                       " names " + Quoted(target) + ", which is not a declared " +
-                                                       FocusableClassNames()};
+        const std::string* target = form_.modelClass->field(&description_.form, index).text;
+        const Declared* control = FindOwned(*target);
+        if (control == nullptr || !control->modelClass->canHaveFocus) {
+            return DescriptionError{line, std::string(rules[index].name) + " of " + published_.className + " names " +
+                                              Quoted(*target) + ", which is not a declared " +
+                                              JoinWithOr(FocusableClassNames())};
         }
     }
     return std::nullopt;
 }
 
-const ComponentDescription* DescriptionReader::FindOwned(std::string_view name) const {
-    const auto found = std::ranges::find(description_.components, name, &ComponentDescription::name);
-    return found == description_.components.end() ? nullptr : &*found;
+const Declared* DescriptionReader::FindDeclared(std::string_view name) const {
+    return form_.name == name ? &form_ : FindOwned(name);
 }
 
-ComponentDescription* DescriptionReader::FindComponent(std::string_view name) {
-    if (HasForm() && description_.form.name == name) {
-        return &description_.form;
-    }
-    const auto found = std::ranges::find(description_.components, name, &ComponentDescription::name);
-    return found == description_.components.end() ? nullptr : &*found;
-}
-
-const ComponentClass& DescriptionReader::ClassOf(const ComponentDescription& component) const {
-    if (&component == &description_.form) {
-        return FormClass();
-    }
-    // Every owned component was declared with one of the known classes.
-    return *FindComponentClass(component.className);
+const Declared* DescriptionReader::FindOwned(std::string_view name) const {
+    const auto found = std::ranges::find(components_, name, &Declared::name);
+    return found == components_.end() ? nullptr : &*found;
 }
 
 // The next line of rest without its LF or CRLF; rest moves past it. A
@@ -366,11 +322,6 @@ std::optional<DescriptionError> ReadLines(std::string_view source, DescriptionRe
 }
 
 }  // namespace
-
-const Property* ComponentDescription::find(std::string_view propertyName) const {
-    const auto found = std::ranges::find(properties, propertyName, &Property::name);
-    return found == properties.end() ? nullptr : &*found;
-}
 
 ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published) {
     DescriptionReader reader(published);

@@ -145,12 +145,12 @@ bool IsControlByte(char c) {
 }
 
 // After the opening quote, up to and including the closing one.
-Parsed<PropertyValue> ParseText(LineCursor& cursor) {
+Parsed<Value> ParseText(LineCursor& cursor) {
     std::string text;
     while (!cursor.AtEnd()) {
         const char c = cursor.Take();
         if (c == '"') {
-            return PropertyValue{std::move(text)};
+            return Value{std::move(text)};
         }
         if (IsControlByte(c)) {
             return SyntaxError{"a text cannot hold the raw control " + DescribeByte(c) +
@@ -169,7 +169,7 @@ Parsed<PropertyValue> ParseText(LineCursor& cursor) {
     return SyntaxError{"the text is not closed: a '\"' is missing"};
 }
 
-Parsed<PropertyValue> ParseInteger(LineCursor& cursor) {
+Parsed<Value> ParseInteger(LineCursor& cursor) {
     const std::string_view rest = cursor.Rest();
     const bool negative = cursor.Accept('-');
     const bool hasSign = negative || cursor.Accept('+');
@@ -188,15 +188,15 @@ Parsed<PropertyValue> ParseInteger(LineCursor& cursor) {
     if (status != std::errc{} || end != parsed.data() + parsed.size()) {
         return SyntaxError{Quoted(written) + " is not a number"};
     }
-    return PropertyValue{value};
+    return Value{value};
 }
 
 // After the opening brace, up to and including the closing one.
-Parsed<PropertyValue> ParseSet(LineCursor& cursor) {
+Parsed<Value> ParseSet(LineCursor& cursor) {
     IdentifierSet members;
     cursor.SkipBlanks();
     if (cursor.Accept('}')) {
-        return PropertyValue{std::move(members)};
+        return Value{std::move(members)};
     }
     while (true) {
         const std::string_view member = cursor.TakeIdentifier();
@@ -208,7 +208,7 @@ Parsed<PropertyValue> ParseSet(LineCursor& cursor) {
         members.push_back(Identifier{std::string(member)});
         cursor.SkipBlanks();
         if (cursor.Accept('}')) {
-            return PropertyValue{std::move(members)};
+            return Value{std::move(members)};
         }
         if (cursor.AtEnd()) {
             return SyntaxError{"the set is not closed: a '}' is missing"};
@@ -220,11 +220,11 @@ Parsed<PropertyValue> ParseSet(LineCursor& cursor) {
     }
 }
 
-Parsed<PropertyValue> ParseIdentifier(LineCursor& cursor) {
-    return PropertyValue{Identifier{std::string(cursor.TakeIdentifier())}};
+Parsed<Value> ParseIdentifier(LineCursor& cursor) {
+    return Value{Identifier{std::string(cursor.TakeIdentifier())}};
 }
 
-Parsed<PropertyValue> ParseAnyValue(LineCursor& cursor) {
+Parsed<Value> ParseAnyValue(LineCursor& cursor) {
     if (cursor.AtEnd()) {
         return SyntaxError{"a value is missing after '='"};
     }
@@ -245,10 +245,10 @@ Parsed<PropertyValue> ParseAnyValue(LineCursor& cursor) {
 }
 
 // Everything right of the '=': one value with optional blanks around it.
-Parsed<PropertyValue> ParseValue(std::string_view text) {
+Parsed<Value> ParseValue(std::string_view text) {
     LineCursor cursor(text);
     cursor.SkipBlanks();
-    Parsed<PropertyValue> value = ParseAnyValue(cursor);
+    Parsed<Value> value = ParseAnyValue(cursor);
     if (std::holds_alternative<SyntaxError>(value)) {
         return value;
     }
@@ -295,11 +295,11 @@ Parsed<Statement> ParseDeclaration(std::string_view name, LineCursor& cursor) {
 
 // valueText: what follows "Name.Property =".
 Parsed<Statement> ParseAssignment(std::string_view name, std::string property, std::string_view valueText) {
-    Parsed<PropertyValue> value = ParseValue(valueText);
+    Parsed<Value> value = ParseValue(valueText);
     if (auto* error = std::get_if<SyntaxError>(&value)) {
         return std::move(*error);
     }
-    return Assignment{std::string(name), std::move(property), std::move(std::get<PropertyValue>(value))};
+    return Assignment{std::string(name), std::move(property), std::move(std::get<Value>(value))};
 }
 
 bool IsComment(const LineCursor& cursor) {

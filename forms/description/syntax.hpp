@@ -5,13 +5,26 @@
 // a comment), and the values a property line can hold: integers, quoted texts,
 // identifiers and sets of identifiers.
 
-#include "description/form_description.hpp"
-
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace forms::syntax {
+
+// A name written without quotes: an enumeration value (bsSingle), a colour
+// (clBtnFace), a component (Edit1) or an event handler (Button1Click).
+struct Identifier {
+    std::string name;
+    friend bool operator==(const Identifier&, const Identifier&) = default;
+};
+
+using IdentifierSet = std::vector<Identifier>;
+
+// Integers are 16-bit, as every rule's range is; a number beyond that is a
+// fault in the description. Texts are the line's bytes, escapes resolved.
+using Value = std::variant<std::int16_t, std::string, Identifier, IdentifierSet>;
 
 struct SyntaxError {
     std::string message;
@@ -30,7 +43,7 @@ struct Declaration {
 struct Assignment {
     std::string component;
     std::string property;  // the rest of the dotted name: "Font.Height"
-    PropertyValue value;
+    Value value;
 };
 
 using Statement = std::variant<NoStatement, Declaration, Assignment>;

@@ -1,14 +1,27 @@
 #include "control.hpp"
 
+#include <utility>
+
 namespace forms {
 
-void TControl::CreateWindowIn(HWND parent, int id) {
-    const ControlWindowStyle style = WindowStyle();
-    const std::wstring text = InitialWindowText();
-    handle_ = CreateWindowExW(style.extendedStyle, style.windowClass, text.c_str(),
-                              style.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+TControl::TControl(const ControlModel& model, std::optional<int> tabOrder, ControlWindowStyle style,
+                   std::wstring initialText)
+    : TComponent(model.name),
+      left_(model.left),
+      top_(model.top),
+      width_(model.width),
+      height_(model.height),
+      tabOrder_(tabOrder),
+      style_(style),
+      initialText_(std::move(initialText)) {}
+
+void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
+    const SIZE size = ScaledWindowSize(scale, font);
+    handle_ = CreateWindowExW(style_.extendedStyle, style_.windowClass, initialText_.c_str(),
+                              style_.style | WS_CHILD | WS_VISIBLE, scale(left_), scale(top_), size.cx, size.cy,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     WindowCreated();
 }
 

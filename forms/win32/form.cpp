@@ -2,8 +2,6 @@
 
 #include "ansi_text.hpp"
 #include "callback_boundary.hpp"
-#include "description/property_values.hpp"
-#include "setter_tables.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +31,16 @@ template <class Function>
 Function newerUser32Function(const char* name) {
     return reinterpret_cast<Function>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// The resolution a window about to be made will most likely have: the
+// system's (Windows 10 1607 names it without a device context).
+int systemPixelsPerInch() {
+    using GetDpiForSystem = UINT(WINAPI*)();
+    if (const auto getDpiForSystem = newerUser32Function<GetDpiForSystem>("GetDpiForSystem")) {
+        return static_cast<int>(getDpiForSystem());
+    }
+    return screenPixelsPerInch();
 }
 
 // The window's own resolution where the system keeps one for each window
@@ -95,71 +103,64 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
     if (auto* fault = std::get_if<DescriptionError>(&result)) {
         return std::move(*fault);
     }
-    BuildComponents(std::get<FormDescription>(result));
-    if (!CreateFormWindow()) {
+    BuildComponents(std::get<FormDescription>(std::move(result)));
+    // Laid out for the resolution the window will most likely have, so that
+    // every window is made at its place and size at once: moving and sizing
+    // them after cost 4 ms of the start under Wine. A window that opens on a
+    // screen of another resolution is laid out again for that one.
+    const int pixelsPerInch = systemPixelsPerInch();
+    font_ = FontFor(pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font_, pixelsPerInch);
+    if (!CreateFormWindow(WindowSize(scale, pixelsPerInch))) {
         return WindowCreationError{};
     }
-    CreateControlWindows();
-    TakeResolution(windowPixelsPerInch(handle_), {left_, top_});
+    CreateControlWindows(scale);
+    if (const int opened = windowPixelsPerInch(handle_); opened != pixelsPerInch) {
+        TakeResolution(opened, {model_.left, model_.top});
+    }
     return std::nullopt;
 }
 
-void TForm::Assign(const Property& property, const TNotifyEvent& handler) {
-    using Setters = SetterTables<setters>;
-    static_assert(Setters::BindExactly(FormClass()), "TForm's setters and the form's rules differ");
-    Setters::Set(*this, property, handler);
-}
-
-void TForm::BuildComponents(const FormDescription& description) {
-    AssignDescribed(description.form, *this);
-    for (const ComponentDescription& described : description.components) {
-        const auto field = std::ranges::find(published_.fields, described.name, &PublishedField::name);
-        const auto index = static_cast<std::size_t>(field - published_.fields.begin());
-        const Factory& factory = factories_[index];
-        std::unique_ptr<TComponent> component = factory.create(described.name, factory.field, controls_);
-        AssignDescribed(described, *component);
-        components_.push_back(std::move(component));
+void TForm::BuildComponents(FormDescription&& description) {
+    model_ = std::move(description.form);
+    for (const ComponentModel& described : description.components) {
+        const auto field = std::ranges::find(published_.fields, NameOf(described), &PublishedField::name);
+        const Factory& factory = factories_[static_cast<std::size_t>(field - published_.fields.begin())];
+        components_.push_back(factory.create(described, factory.field, *this));
     }
 }
 
-// The form's own description has no class among ComponentClasses(), and no events.
-void TForm::AssignDescribed(const ComponentDescription& description, TComponent& component) const {
-    const ComponentClass* rules = FindComponentClass(description.className);
-    for (const Property& property : description.properties) {
-        const PropertyRule* rule = rules != nullptr ? rules->find(property.name) : nullptr;
-        const bool event = rule != nullptr && IsEvent(*rule);
-        component.Assign(property, event ? HandlerNamed(IdentifierName(property)) : TNotifyEvent{});
-    }
-}
-
+// Nothing for a name the form does not publish: the reader lets through only
+// the names of published handlers, and no name for an event nobody handles.
 TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
     const auto found = std::ranges::find(published_.handlers, name);
+    if (found == published_.handlers.end()) {
+        return {};
+    }
     return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
 }
 
-// Made without a size: that comes with the resolution of the screen it opens
-// on, which only the window can tell.
-bool TForm::CreateFormWindow() {
+bool TForm::CreateFormWindow(SIZE size) {
     const std::wstring windowClass = WideFromAnsi(className_);
     registerWindowClass(windowClass, WindowProcedure);
-    const std::wstring caption = WideFromAnsi(caption_);
+    const std::wstring caption = WideFromAnsi(model_.caption);
     // The window procedure keeps the handle from WM_NCCREATE on.
     return CreateWindowExW(formExtendedStyle, windowClass.c_str(), caption.c_str(), formStyle,
-                           left_, top_, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           model_.left, model_.top, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr),
                            this) != nullptr;
 }
 
 GdiFont TForm::FontFor(int pixelsPerInch) const {
-    return {WideFromAnsi(fontName_), ScaledFontHeight(fontHeight_, design_, pixelsPerInch)};
+    return {WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch)};
 }
 
 LayoutScale TForm::ScaleFor(const GdiFont& font, int pixelsPerInch) const {
-    return NeedsScaling(design_, pixelsPerInch) ? LayoutScale(font.TextHeight(), design_.textHeight)
-                                                : LayoutScale();
+    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(font.TextHeight(), model_.textHeight)
+                                                 : LayoutScale();
 }
 
 SIZE TForm::WindowSize(const LayoutScale& scale, int framePixelsPerInch) const {
-    return windowSizeAround(scale(clientWidth_), scale(clientHeight_), framePixelsPerInch);
+    return windowSizeAround(scale(model_.clientWidth), scale(model_.clientHeight), framePixelsPerInch);
 }
 
 // The resolution rule applied from the description, never from the layout
@@ -186,7 +187,7 @@ void TForm::TakeResolution(int pixelsPerInch, POINT topLeft) {
 // Sorted by insertion, which keeps that order among equals: a form has a
 // handful of controls, and std::stable_sort would add 2.5 KiB of merging to
 // the program.
-void TForm::CreateControlWindows() {
+void TForm::CreateControlWindows(const LayoutScale& scale) {
     const auto before = [this](std::size_t a, std::size_t b) {
         const auto tabA = controls_[a]->TabOrder();
         const auto tabB = controls_[b]->TabOrder();
@@ -200,7 +201,7 @@ void TForm::CreateControlWindows() {
         }
     }
     for (const std::size_t i : order) {
-        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i));
+        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale, font_.Handle());
     }
 }
 
@@ -227,7 +228,7 @@ TControl* TForm::ControlNamed(std::string_view name) const {
 void TForm::RestoreFocus() const {
     HWND target = focusBeforeDeactivation_;
     if (target == nullptr || IsChild(handle_, target) == FALSE) {
-        const TControl* active = ControlNamed(activeControlName_);
+        const TControl* active = ControlNamed(model_.activeControl);
         target = active != nullptr ? active->Handle() : handle_;
     }
     SetFocus(target);

@@ -1,7 +1,6 @@
-#include "label.hpp"
+#include "components.hpp"
 
 #include "ansi_text.hpp"
-#include "setter_tables.hpp"
 
 namespace forms {
 namespace {
@@ -50,11 +49,9 @@ SIZE textSize(std::wstring text, HFONT font) {
 
 }  // namespace
 
-void TLabel::Assign(const Property& property, const TNotifyEvent& handler) {
-    using Setters = SetterTables<TLabel::boundsSetters, TLabel::setters>;
-    static_assert(Setters::BindExactly(*FindComponentClass(ClassName)), "TLabel's setters and its rules differ");
-    Setters::Set(*this, property, handler);
-}
+TLabel::TLabel(const LabelModel& model)
+    : TControl(model, std::nullopt, {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0}, displayedText(model.caption)),
+      caption_(model.caption) {}
 
 // Sized before the text changes, so that the label is drawn once, whole.
 void TLabel::SetCaption(std::string_view caption) {
@@ -63,14 +60,6 @@ void TLabel::SetCaption(std::string_view caption) {
     HWND window = Handle();
     ResizeTo(textSize(text, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0))));
     SetWindowTextTo(text);
-}
-
-ControlWindowStyle TLabel::WindowStyle() const {
-    return {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-}
-
-std::wstring TLabel::InitialWindowText() const {
-    return displayedText(caption_);
 }
 
 SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {

@@ -9,14 +9,16 @@
 // Defined here, a fault throws RuntimeFault, which CallbackBoundary reports
 // like any other, or, built without exceptions, is reported at once. The
 // linker takes these definitions first, so the library's are never pulled in
-// (if one ever were, the link would fail with both defined).
+// (if one ever were, the link would fail with both defined). They take effect
+// only while they are every one of the library's, under the names it gives
+// them; configuring the build checks that against the library the compiler
+// links (cmake/RuntimeFaultsCheck.cmake), so no internal header of the
+// library is needed to declare them.
 //
 // NOLINTBEGIN(bugprone-reserved-identifier,bugprone-std-namespace-modification,modernize-avoid-variadic-functions,cert-dcl58-cpp,cert-dcl37-c,cert-dcl51-cpp,cppcoreguidelines-no-malloc,hicpp-no-malloc)
 
 #include "fault_report.hpp"
 #include "runtime_faults.hpp"
-
-#include <bits/functexcept.h>
 
 #include <cstdlib>
 #include <new>

@@ -2,88 +2,104 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace {
 
-using forms::ComponentDescription;
+using forms::ButtonModel;
 using forms::DescriptionError;
+using forms::EditModel;
 using forms::FormDescription;
-using forms::Identifier;
-using forms::IdentifierSet;
-using forms::PropertyValue;
 using forms::ReadFormDescription;
 using forms::ReadResult;
 using forms::testing::SmallForm;
 using forms::testing::smallFormDeclarations;
 
-const ComponentDescription& Named(const FormDescription& description, const std::string& name) {
-    if (description.form.name == name) {
-        return description.form;
-    }
-    const auto found = std::ranges::find(description.components, name, &ComponentDescription::name);
-    if (found == description.components.end()) {
-        throw std::runtime_error("no component " + name);
-    }
-    return *found;
+// SmallForm's components in the order smallFormDeclarations declares them.
+EditModel& Edit1(FormDescription& description) {
+    return std::get<EditModel>(description.components.at(0));
 }
 
-// A line added after the declarations, and the one property it sets.
+ButtonModel& Button1(FormDescription& description) {
+    return std::get<ButtonModel>(description.components.at(1));
+}
+
+FormDescription Read(const std::string& source) {
+    ReadResult result = ReadFormDescription(source, SmallForm());
+    if (const auto* error = std::get_if<DescriptionError>(&result)) {
+        ADD_FAILURE() << forms::Describe(*error);
+        return {};
+    }
+    return std::get<FormDescription>(std::move(result));
+}
+
+// A line added after the declarations, and what it changes in the
+// description they alone give; nothing, for a property whose only allowed
+// value is what the window always is.
 struct Spelling {
     std::string line;
-    std::string component;
-    std::string property;
-    PropertyValue value;
+    std::function<void(FormDescription&)> change;
 };
 
+const std::string longText(forms::MaxLineLength - 15, 'a');
+
 const std::vector<Spelling> spellings = {
-    {"Edit1.Left=8", "Edit1", "Left", PropertyValue{std::int16_t{8}}},
-    {"\t Edit1.Left \t= \t8\t ", "Edit1", "Left", PropertyValue{std::int16_t{8}}},
-    {"Edit1.Left = +8", "Edit1", "Left", PropertyValue{std::int16_t{8}}},
-    {"Edit1.Left = -0", "Edit1", "Left", PropertyValue{std::int16_t{0}}},
-    {"Edit1.Left = 0007", "Edit1", "Left", PropertyValue{std::int16_t{7}}},
-    {"Edit1.Left = -32768", "Edit1", "Left", PropertyValue{std::int16_t{-32768}}},
-    {"Edit1.Width = 32767", "Edit1", "Width", PropertyValue{std::int16_t{32767}}},
-    {"Edit1.Width = 0", "Edit1", "Width", PropertyValue{std::int16_t{0}}},
-    {"Form1.Font.Height = 11", "Form1", "Font.Height", PropertyValue{std::int16_t{11}}},
-    {R"(Edit1.Text = "")", "Edit1", "Text", PropertyValue{""}},
-    {R"(Edit1.Text = "a\"b\\c\nd\re\tf\x41\xfF\x7e")", "Edit1", "Text", PropertyValue{"a\"b\\c\nd\re\tf\x41\xFF~"}},
-    {R"(Edit1.Text = "# not a comment")", "Edit1", "Text", PropertyValue{"# not a comment"}},
-    {R"(Edit1.Text = "a = {b, c}")", "Edit1", "Text", PropertyValue{"a = {b, c}"}},
-    {"Edit1.Text = \"\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xFF\x80\x98\"", "Edit1", "Text",
-     PropertyValue{"\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xFF\x80\x98"}},
-    {"Edit1.Text = \"tab\there\"", "Edit1", "Text", PropertyValue{"tab\there"}},
-    {"Form1.BorderIcons = {biSystemMenu}", "Form1", "BorderIcons",
-     PropertyValue{IdentifierSet{Identifier{"biSystemMenu"}}}},
-    {"Form1.BorderIcons = {  biSystemMenu\t}", "Form1", "BorderIcons",
-     PropertyValue{IdentifierSet{Identifier{"biSystemMenu"}}}},
-    {"Form1.BorderIcons = {}", "Form1", "BorderIcons", PropertyValue{IdentifierSet{}}},
-    {"Form1.Font.Style = { }", "Form1", "Font.Style", PropertyValue{IdentifierSet{}}},
-    {"Form1.Position = poDesigned", "Form1", "Position", PropertyValue{Identifier{"poDesigned"}}},
-    {"Form1.ActiveControl = Button1", "Form1", "ActiveControl", PropertyValue{Identifier{"Button1"}}},
-    {"Button1.OnClick=Button1Click", "Button1", "OnClick", PropertyValue{Identifier{"Button1Click"}}},
-    {"Edit1.Text = \"" + std::string(forms::MaxLineLength - 15, 'a') + "\"", "Edit1", "Text",
-     PropertyValue{std::string(forms::MaxLineLength - 15, 'a')}},
+    {"Edit1.Left=8", [](FormDescription& d) { Edit1(d).left = 8; }},
+    {"\t Edit1.Left \t= \t8\t ", [](FormDescription& d) { Edit1(d).left = 8; }},
+    {"Edit1.Left = +8", [](FormDescription& d) { Edit1(d).left = 8; }},
+    {"Edit1.Left = -0", [](FormDescription& d) { Edit1(d).left = 0; }},
+    {"Edit1.Left = 0007", [](FormDescription& d) { Edit1(d).left = 7; }},
+    {"Edit1.Left = -32768", [](FormDescription& d) { Edit1(d).left = -32768; }},
+    {"Edit1.Top = 3", [](FormDescription& d) { Edit1(d).top = 3; }},
+    {"Edit1.Width = 32767", [](FormDescription& d) { Edit1(d).width = 32767; }},
+    {"Edit1.Height = 21", [](FormDescription& d) { Edit1(d).height = 21; }},
+    {"Edit1.Width = 0", [](FormDescription& d) { Edit1(d).width = 0; }},
+    {"Edit1.TabOrder = 0", [](FormDescription& d) { Edit1(d).tabOrder = 0; }},
+    {"Button1.TabOrder = 32767", [](FormDescription& d) { Button1(d).tabOrder = 32767; }},
+    {"Form1.Left = -5", [](FormDescription& d) { d.form.left = -5; }},
+    {"Form1.Top = 426", [](FormDescription& d) { d.form.top = 426; }},
+    {"Form1.ClientWidth = 223", [](FormDescription& d) { d.form.clientWidth = 223; }},
+    {"Form1.ClientHeight = 198", [](FormDescription& d) { d.form.clientHeight = 198; }},
+    {"Form1.Font.Height = 11", [](FormDescription& d) { d.form.fontHeight = 11; }},
+    {"Form1.PixelsPerInch = 120", [](FormDescription& d) { d.form.pixelsPerInch = 120; }},
+    {"Form1.TextHeight = 16", [](FormDescription& d) { d.form.textHeight = 16; }},
+    {R"(Form1.Caption = "Velbrin")", [](FormDescription& d) { d.form.caption = "Velbrin"; }},
+    {R"(Form1.Font.Name = "Tahoma")", [](FormDescription& d) { d.form.fontName = "Tahoma"; }},
+    {R"(Edit1.Text = "")", [](FormDescription& d) { Edit1(d).text = ""; }},
+    {R"(Edit1.Text = "a\"b\\c\nd\re\tf\x41\xfF\x7e")",
+     [](FormDescription& d) { Edit1(d).text = "a\"b\\c\nd\re\tf\x41\xFF~"; }},
+    {R"(Edit1.Text = "# not a comment")", [](FormDescription& d) { Edit1(d).text = "# not a comment"; }},
+    {R"(Edit1.Text = "a = {b, c}")", [](FormDescription& d) { Edit1(d).text = "a = {b, c}"; }},
+    {"Edit1.Text = \"\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xFF\x80\x98\"",
+     [](FormDescription& d) { Edit1(d).text = "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xFF\x80\x98"; }},
+    {"Edit1.Text = \"tab\there\"", [](FormDescription& d) { Edit1(d).text = "tab\there"; }},
+    {R"(Button1.Caption = "Go")", [](FormDescription& d) { Button1(d).caption = "Go"; }},
+    {"Edit1.Text = \"" + longText + "\"", [](FormDescription& d) { Edit1(d).text = longText; }},
+    {"Form1.ActiveControl = Button1", [](FormDescription& d) { d.form.activeControl = "Button1"; }},
+    {"Button1.OnClick=Button1Click", [](FormDescription& d) { Button1(d).onClick = "Button1Click"; }},
+    {"Form1.BorderIcons = {biSystemMenu}", [](FormDescription&) {}},
+    {"Form1.BorderIcons = {  biSystemMenu\t}", [](FormDescription&) {}},
+    {"Form1.BorderIcons = {}", [](FormDescription&) {}},
+    {"Form1.Font.Style = { }", [](FormDescription&) {}},
+    {"Form1.Position = poDesigned", [](FormDescription&) {}},
+    {"Form1.BorderStyle = bsSingle", [](FormDescription&) {}},
+    {"Form1.Color = clBtnFace", [](FormDescription&) {}},
+    {"Form1.Font.Color = clWindowText", [](FormDescription&) {}},
+    {"Form1.Font.Charset = DEFAULT_CHARSET", [](FormDescription&) {}},
 };
 
 }  // namespace
 
-TEST(AcceptedDescription, ReadsEverySpellingOfAValue) {
+TEST(AcceptedDescription, ReadsEverySpellingOfAValueIntoItsFieldAlone) {
+    const FormDescription declared = Read(smallFormDeclarations);
     for (const Spelling& spelling : spellings) {
         SCOPED_TRACE(spelling.line.substr(0, 80));
-        const ReadResult result = ReadFormDescription(smallFormDeclarations + spelling.line, SmallForm());
-        const auto* description = std::get_if<FormDescription>(&result);
-        ASSERT_NE(description, nullptr) << forms::Describe(std::get<DescriptionError>(result));
-        const ComponentDescription& component = Named(*description, spelling.component);
-        ASSERT_EQ(component.properties.size(), 1U);
-        EXPECT_EQ(component.properties[0].name, spelling.property);
-        EXPECT_EQ(component.properties[0].value, spelling.value);
-        EXPECT_EQ(component.properties[0].line, 6);
+        FormDescription expected = declared;
+        spelling.change(expected);
+        EXPECT_EQ(Read(smallFormDeclarations + spelling.line), expected);
     }
 }
 
@@ -100,19 +116,28 @@ TEST(AcceptedDescription, CountsCommentAndBlankLinesAndTakesBothLineEnds) {
         "Button1 is TButton\r\n"
         "Label1 is TLabel\r\n"
         "XPManifest1 is TXPManifest";
-    const ReadResult result = ReadFormDescription(source, SmallForm());
-    ASSERT_TRUE(std::holds_alternative<FormDescription>(result))
-        << forms::Describe(std::get<DescriptionError>(result));
-    const auto& description = std::get<FormDescription>(result);
-    EXPECT_EQ(description.form.line, 5);
-    ASSERT_EQ(description.components.size(), 4U);
-    const ComponentDescription& edit = description.components[0];
-    EXPECT_EQ(edit.line, 6);
-    ASSERT_EQ(edit.properties.size(), 2U);
-    EXPECT_EQ(edit.properties[0], (forms::Property{"Top", PropertyValue{std::int16_t{3}}, 7}));
-    EXPECT_EQ(edit.properties[1], (forms::Property{"Left", PropertyValue{std::int16_t{2}}, 8}));
-    EXPECT_EQ(description.components[3].name, "XPManifest1");
-    EXPECT_EQ(description.components[3].line, 11);
+    FormDescription expected = Read(smallFormDeclarations);
+    Edit1(expected).top = 3;
+    Edit1(expected).left = 2;
+    EXPECT_EQ(Read(source), expected);
+
+    // Where each line was, as the faults that name two lines tell.
+    struct Later {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Later> laterLines = {
+        {"Edit1.Top = 4", "line 12: Edit1.Top is set twice (first on line 7)"},
+        {"Edit1.Left = 4", "line 12: Edit1.Left is set twice (first on line 8)"},
+        {"Edit1 is TEdit", "line 12: 'Edit1' is declared twice (first on line 6)"},
+        {"XPManifest1 is TXPManifest", "line 12: 'XPManifest1' is declared twice (first on line 11)"},
+        {"Form1 is TForm1", "line 12: 'Form1' is declared twice (first on line 5)"},
+    };
+    for (const Later& later : laterLines) {
+        const ReadResult result = ReadFormDescription(source + "\r\n" + later.line, SmallForm());
+        ASSERT_TRUE(std::holds_alternative<DescriptionError>(result)) << later.line;
+        EXPECT_EQ(forms::Describe(std::get<DescriptionError>(result)), later.message);
+    }
 }
 
 TEST(AcceptedDescription, DescribesAnErrorWithItsLine) {

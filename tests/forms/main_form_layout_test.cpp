@@ -4,40 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace {
 
-using forms::ComponentDescription;
+using forms::ButtonModel;
+using forms::ComponentModel;
+using forms::ControlModel;
+using forms::EditModel;
 using forms::FormDescription;
-using forms::Identifier;
-using forms::IdentifierSet;
-using forms::Property;
-using forms::PropertyValue;
+using forms::LabelModel;
 using forms::ReadFormDescription;
 using forms::ReadResult;
 using forms::testing::MainForm;
 using forms::testing::MainFormLayout;
-
-// The oracle writes its numbers as int; a property holds 16 bits.
-PropertyValue Integer(int value) {
-    EXPECT_TRUE(std::in_range<std::int16_t>(value)) << value;
-    return PropertyValue{static_cast<std::int16_t>(value)};
-}
-
-PropertyValue Name(std::string_view name) {
-    return PropertyValue{Identifier{std::string(name)}};
-}
-
-PropertyValue Text(const oracle::Text& text) {
-    return PropertyValue{std::string(text.utf8)};
-}
 
 const FormDescription& MainDescription() {
     static const ReadResult result = ReadFormDescription(MainFormLayout(), MainForm());
@@ -49,19 +34,31 @@ const FormDescription& MainDescription() {
 
 // NAME is a view, so that no caller makes a string to pass it: a reference
 // returned from a call given a temporary reads to GCC 14 as one into it.
-const ComponentDescription& Component(std::string_view name) {
-    const std::vector<ComponentDescription>& components = MainDescription().components;
-    const auto found = std::ranges::find(components, name, &ComponentDescription::name);
+const ComponentModel& Component(std::string_view name) {
+    const std::vector<ComponentModel>& components = MainDescription().components;
+    const auto found = std::ranges::find(components, name, forms::NameOf);
     if (found == components.end()) {
         throw std::runtime_error("no component " + std::string(name));
     }
     return *found;
 }
 
-void ExpectProperty(const ComponentDescription& component, const char* name, const PropertyValue& expected) {
-    const Property* property = component.find(name);
-    ASSERT_NE(property, nullptr) << component.name << "." << name;
-    EXPECT_EQ(property->value, expected) << component.name << "." << name;
+std::optional<int> TabOrder(const oracle::Control& control) {
+    return control.tabOrder == oracle::NoTabStop ? std::nullopt : std::optional<int>(control.tabOrder);
+}
+
+// The model the oracle gives the control: its place, its text, its tab order
+// and its handler.
+ComponentModel Expected(const oracle::Control& control) {
+    const ControlModel bounds{std::string(control.name), control.left, control.top, control.width, control.height};
+    const std::string text(control.text.utf8);
+    if (control.className == EditModel::className) {
+        return EditModel{bounds, text, TabOrder(control)};
+    }
+    if (control.className == ButtonModel::className) {
+        return ButtonModel{bounds, text, TabOrder(control), std::string(control.onClick)};
+    }
+    return LabelModel{bounds, text};
 }
 
 }  // namespace
@@ -76,70 +73,55 @@ TEST(MainFormLayout, ReadsWithoutFaults) {
 TEST(MainFormLayout, DeclaresTheFormAndEveryFieldInOrder) {
     const FormDescription& description = MainDescription();
     EXPECT_EQ(description.form.name, "Form1");
-    EXPECT_EQ(description.form.className, "TForm1");
     ASSERT_EQ(description.components.size(), MainForm().fields.size());
     for (std::size_t i = 0; i < description.components.size(); ++i) {
-        EXPECT_EQ(description.components[i].name, MainForm().fields[i].name);
-        EXPECT_EQ(description.components[i].className, MainForm().fields[i].className);
+        EXPECT_EQ(forms::NameOf(description.components[i]), MainForm().fields[i].name);
+        EXPECT_EQ(forms::ClassNameOf(description.components[i]), MainForm().fields[i].className);
     }
 }
 
 TEST(MainFormLayout, SetsTheWindowProperties) {
-    struct Expected {
-        const char* name;
-        PropertyValue value;
-    };
     const oracle::Window& window = oracle::Form1;
-    const std::vector<Expected> expected = {
-        {"Caption", Text(window.caption)},
-        {"Left", Integer(window.left)},
-        {"Top", Integer(window.top)},
-        {"ClientWidth", Integer(window.clientWidth)},
-        {"ClientHeight", Integer(window.clientHeight)},
-        {"Position", Name(window.position)},
-        {"BorderStyle", Name(window.borderStyle)},
-        {"BorderIcons", PropertyValue{IdentifierSet{Identifier{std::string(window.borderIcon)}}}},
-        {"Color", Name(window.color)},
-        {"Font.Name", Text(window.fontName)},
-        {"Font.Height", Integer(window.fontHeight)},
-        {"Font.Color", Name(window.fontColor)},
-        {"Font.Charset", Name(window.fontCharset)},
-        {"Font.Style", PropertyValue{IdentifierSet{}}},
-        {"PixelsPerInch", Integer(window.pixelsPerInch)},
-        {"TextHeight", Integer(window.textHeight)},
-        {"ActiveControl", Name(window.activeControl)},
+    const forms::FormModel& form = MainDescription().form;
+    EXPECT_EQ(form.caption, window.caption.utf8);
+    EXPECT_EQ(form.left, window.left);
+    EXPECT_EQ(form.top, window.top);
+    EXPECT_EQ(form.clientWidth, window.clientWidth);
+    EXPECT_EQ(form.clientHeight, window.clientHeight);
+    EXPECT_EQ(form.fontName, window.fontName.utf8);
+    EXPECT_EQ(form.fontHeight, window.fontHeight);
+    EXPECT_EQ(form.pixelsPerInch, window.pixelsPerInch);
+    EXPECT_EQ(form.textHeight, window.textHeight);
+    EXPECT_EQ(form.activeControl, window.activeControl);
+}
+
+// What every window of the form already is is kept in no field, but the
+// stored description says it all the same, and the reader takes it only so.
+TEST(MainFormLayout, StatesWhatTheWindowAlwaysIs) {
+    const oracle::Window& window = oracle::Form1;
+    const std::string stated[] = {
+        "Form1.Position = " + std::string(window.position),
+        "Form1.BorderStyle = " + std::string(window.borderStyle),
+        "Form1.BorderIcons = {" + std::string(window.borderIcon) + "}",
+        "Form1.Color = " + std::string(window.color),
+        "Form1.Font.Color = " + std::string(window.fontColor),
+        "Form1.Font.Charset = " + std::string(window.fontCharset),
+        "Form1.Font.Style = {}",
     };
-    const ComponentDescription& form = MainDescription().form;
-    for (const auto& property : expected) {
-        ExpectProperty(form, property.name, property.value);
+    const std::string layout = MainFormLayout();
+    for (const std::string& line : stated) {
+        EXPECT_NE(layout.find("\n" + line + "\n"), std::string::npos) << line;
     }
-    EXPECT_EQ(form.properties.size(), expected.size());
 }
 
 TEST(MainFormLayout, PlacesEveryControlWithItsTextTabOrderAndHandler) {
     for (const oracle::Control& control : oracle::Controls) {
         SCOPED_TRACE(std::string(control.name));
-        const ComponentDescription& component = Component(control.name);
-        EXPECT_EQ(component.className, control.className);
-        ExpectProperty(component, "Left", Integer(control.left));
-        ExpectProperty(component, "Top", Integer(control.top));
-        ExpectProperty(component, "Width", Integer(control.width));
-        ExpectProperty(component, "Height", Integer(control.height));
-        ExpectProperty(component, std::string(control.textProperty).c_str(), Text(control.text));
-        std::size_t count = 5;
-        if (control.tabOrder != oracle::NoTabStop) {
-            ExpectProperty(component, "TabOrder", Integer(control.tabOrder));
-            ++count;
-        }
-        if (!control.onClick.empty()) {
-            ExpectProperty(component, "OnClick", Name(control.onClick));
-            ++count;
-        }
-        EXPECT_EQ(component.properties.size(), count);
+        EXPECT_EQ(Component(control.name), Expected(control));
     }
     // Every component but the manifest is a control the oracle places.
     EXPECT_EQ(MainDescription().components.size(), oracle::Controls.size() + 1);
-    EXPECT_TRUE(Component("XPManifest1").properties.empty());
+    EXPECT_TRUE(std::holds_alternative<forms::XPManifestModel>(Component("XPManifest1")));
 }
 
 TEST(MainFormLayout, ReadsTheSameWithWindowsLineEnds) {

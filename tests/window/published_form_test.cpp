@@ -1,45 +1,106 @@
-// The reader's tests and the fuzz target read descriptions against a stand-in
-// for what TForm1 publishes, because they build without the window classes.
-// This ties that stand-in to the real class, so neither can change alone.
+// What TForm1 makes of its stored description: each field it publishes
+// points, once the form is built, at the component the description declares
+// under that name, and each button runs the handler the description names.
+// The reader's tests and the fuzz target read against a stand-in for what
+// TForm1 publishes, as they build without the window classes; here the
+// stand-in reads the stored description as TForm1 does.
 
 #include "Unit1.hpp"
+#include "stored_form_description.hpp"
 #include "test_forms.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
+using forms::FormDescription;
+using Method = void (forms::TObject::*)(forms::TObject*);
 
-// In declaration order, which the reader follows when it names a missing field.
-Fields NamesAndClasses(const forms::PublishedForm& form) {
-    Fields fields;
-    std::ranges::transform(form.fields, std::back_inserter(fields), [](const forms::PublishedField& field) {
-        return std::pair{field.name, field.className};
-    });
-    return fields;
+FormDescription Read(std::string_view source, const forms::PublishedForm& published) {
+    forms::ReadResult result = forms::ReadFormDescription(source, published);
+    if (const auto* error = std::get_if<forms::DescriptionError>(&result)) {
+        ADD_FAILURE() << forms::Describe(*error);
+        return {};
+    }
+    return std::get<FormDescription>(std::move(result));
 }
 
-// The reader only looks handlers up, so their order means nothing.
-std::vector<std::string> SortedHandlers(const forms::PublishedForm& form) {
-    std::vector<std::string> handlers = form.handlers;
-    std::ranges::sort(handlers);
-    return handlers;
-}
+class PublishedForm : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto stored = forms::StoredFormDescription("TForm1");
+        ASSERT_TRUE(stored.has_value()) << "the test program holds no TFORM1 resource";
+        stored_ = *stored;
+        const auto fault = form_.Load(stored_);
+        ASSERT_FALSE(fault.has_value()) << forms::Describe(*fault);
+        description_ = Read(stored_, form_.Published());
+    }
+
+    // The field so named, the next one TForm1 declares, points at the
+    // component the description declares next, of the class its type names.
+    void ExpectField(std::size_t index, const std::string& name, std::string_view className,
+                     const forms::TComponent* component) const {
+        SCOPED_TRACE(name);
+        ASSERT_LT(index, description_.components.size());
+        EXPECT_EQ(forms::NameOf(description_.components[index]), name);
+        EXPECT_EQ(forms::ClassNameOf(description_.components[index]), className);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->Name(), name);
+    }
+
+    std::string_view stored_;
+    TForm1 form_;
+    FormDescription description_;
+};
 
 }  // namespace
 
-TEST(PublishedForm, TheReadersStandInForTForm1IsWhatTForm1Publishes) {
-    const TForm1 form;
-    const forms::PublishedForm& real = form.Published();
-    const forms::PublishedForm& standIn = forms::testing::MainForm();
-    EXPECT_EQ(real.className, standIn.className);
-    EXPECT_EQ(NamesAndClasses(real), NamesAndClasses(standIn));
-    EXPECT_EQ(SortedHandlers(real), SortedHandlers(standIn));
+TEST_F(PublishedForm, EveryFieldPointsAtTheComponentTheDescriptionDeclaresUnderItsName) {
+    std::size_t index = 0;
+#define EXPECT_FIELD_OF_TFORM1(Class, Name) ExpectField(index++, #Name, forms::Class::Model::className, form_.Name);
+    TFORM1_COMPONENTS(EXPECT_FIELD_OF_TFORM1)
+#undef EXPECT_FIELD_OF_TFORM1
+    EXPECT_EQ(index, description_.components.size());
+}
+
+TEST_F(PublishedForm, EveryButtonRunsTheHandlerTheDescriptionNames) {
+    const std::map<std::string, Method, std::less<>> methods = {
+#define HANDLER_OF_TFORM1(Name) {#Name, static_cast<Method>(&TForm1::Name)},
+        TFORM1_HANDLERS(HANDLER_OF_TFORM1)
+#undef HANDLER_OF_TFORM1
+    };
+    const std::map<std::string, const forms::TButton*, std::less<>> buttons = {
+        {"Button1", form_.Button1}, {"Button2", form_.Button2}, {"Button3", form_.Button3}, {"Button4", form_.Button4}};
+    std::vector<std::string> named;
+    for (const forms::ComponentModel& component : description_.components) {
+        const auto* button = std::get_if<forms::ButtonModel>(&component);
+        if (button == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(button->name);
+        ASSERT_TRUE(buttons.contains(button->name));
+        const forms::TNotifyEvent& onClick = buttons.find(button->name)->second->OnClick;
+        ASSERT_TRUE(methods.contains(button->onClick)) << button->onClick;
+        EXPECT_EQ(onClick.object, &form_);
+        EXPECT_TRUE(onClick.method == methods.find(button->onClick)->second);
+        named.push_back(button->onClick);
+    }
+    // Each published handler is some button's; none is left unreachable.
+    std::ranges::sort(named);
+    std::vector<std::string> published = form_.Published().handlers;
+    std::ranges::sort(published);
+    EXPECT_EQ(named, published);
+}
+
+TEST_F(PublishedForm, TheReadersStandInReadsTheStoredDescriptionAsTForm1Does) {
+    EXPECT_EQ(form_.Published().className, forms::testing::MainForm().className);
+    EXPECT_EQ(Read(stored_, forms::testing::MainForm()), description_);
 }

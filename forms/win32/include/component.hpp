@@ -1,9 +1,7 @@
 #pragma once
 
-// The roots of the component classes: every component has a name and takes
-// its properties and events from the form's stored description.
-
-#include "description/form_description.hpp"
+// The roots of the component classes: every component has a name, and is
+// made from its model, the part of the form's stored description that is its.
 
 #include <string>
 
@@ -32,10 +30,6 @@ public:
     explicit TComponent(std::string name) : name_(std::move(name)) {}
 
     [[nodiscard]] const std::string& Name() const { return name_; }
-
-    // Properties and events arrive already checked against the class; for an
-    // event, the handler is the one the description names.
-    virtual void Assign(const Property& /*property*/, const TNotifyEvent& /*handler*/) {}
 
 private:
     std::string name_;

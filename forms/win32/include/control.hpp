@@ -3,13 +3,14 @@
 // A component with a native child window on the form.
 
 #include "component.hpp"
-#include "property_binding.hpp"
+#include "description/form_model.hpp"
 #include "rules/scaling.hpp"
 
 #include <windows.h>
 
-#include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -21,12 +22,15 @@ struct ControlWindowStyle {
 
 class TControl : public TComponent {
 public:
-    using TComponent::TComponent;
+    // The window's class and style, and the text it starts with.
+    TControl(const ControlModel& model, std::optional<int> tabOrder, ControlWindowStyle style,
+             std::wstring initialText);
 
-    // Creates the native window inside the form, with no place or size yet.
-    void CreateWindowIn(HWND parent, int id);
-    // Gives the native window the font, and its place and size: the described
-    // ones, scaled. It is drawn anew.
+    // Creates the native window inside the form at the described place and
+    // size, scaled, in the font given.
+    void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
+    // Gives the native window the font, and its place and size, anew: for
+    // another resolution. It is drawn anew.
     void LayOut(const LayoutScale& scale, HFONT font);
 
     [[nodiscard]] HWND Handle() const { return handle_; }
@@ -36,8 +40,6 @@ public:
     virtual void Notify(WORD /*code*/) {}
 
 protected:
-    [[nodiscard]] virtual ControlWindowStyle WindowStyle() const = 0;
-    [[nodiscard]] virtual std::wstring InitialWindowText() const = 0;
     // The size of the native window in screen pixels: the described one, scaled.
     [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const;
     virtual void WindowCreated() {}
@@ -47,21 +49,13 @@ protected:
 
 private:
     HWND handle_ = nullptr;
-    int left_ = 0;
-    int top_ = 0;
-    int width_ = 0;
-    int height_ = 0;
+    int left_;
+    int top_;
+    int width_;
+    int height_;
     std::optional<int> tabOrder_;
-
-protected:
-    static constexpr std::array boundsSetters{
-        Field<&TControl::left_>("Left"),
-        Field<&TControl::top_>("Top"),
-        Field<&TControl::width_>("Width"),
-        Field<&TControl::height_>("Height"),
-    };
-    // Only for the controls the Tab key moves the focus to.
-    static constexpr std::array tabOrderSetters{Field<&TControl::tabOrder_>("TabOrder")};
+    ControlWindowStyle style_;
+    std::wstring initialText_;
 };
 
 }  // namespace forms

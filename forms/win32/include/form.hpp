@@ -10,13 +10,13 @@
 #include "gdi_font.hpp"
 #include "load_fault.hpp"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace forms {
@@ -40,14 +40,12 @@ public:
     // Closing the application's main form ends its message loop.
     void EndApplicationWhenDestroyed() { endsApplication_ = true; }
 
-    void Assign(const Property& property, const TNotifyEvent& handler) override;
-
 protected:
     // Makes a field known to the description by its name; building the form
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        published_.fields.push_back({std::move(name), std::string(Component::ClassName)});
+        published_.fields.push_back({std::move(name), std::string(Component::Model::className)});
         factories_.push_back({&CreateInto<Component>, static_cast<void*>(&field)});
     }
 
@@ -58,29 +56,32 @@ protected:
     }
 
 private:
-    // Creates the component of a published field and points the field at it;
-    // a control is also added to the form's controls.
+    // Creates the component of a published field from its model and points
+    // the field at it; a control is also added to the form's controls.
     struct Factory {
-        std::unique_ptr<TComponent> (*create)(const std::string& name, void* field,
-                                              std::vector<TControl*>& controls);
+        std::unique_ptr<TComponent> (*create)(const ComponentModel& model, void* field, TForm& form);
         void* field;
     };
 
     template <class Component>
-    static std::unique_ptr<TComponent> CreateInto(const std::string& name, void* field,
-                                                  std::vector<TControl*>& controls) {
-        auto component = std::make_unique<Component>(name);
+    static std::unique_ptr<TComponent> CreateInto(const ComponentModel& model, void* field, TForm& form) {
+        // The reader has checked that the field's class is the one declared.
+        const auto& described = std::get<typename Component::Model>(model);
+        auto component = std::make_unique<Component>(described);
+        if constexpr (requires { described.onClick; }) {
+            component->OnClick = form.HandlerNamed(described.onClick);
+        }
         *static_cast<Component**>(field) = component.get();
         if constexpr (std::is_base_of_v<TControl, Component>) {
-            controls.push_back(component.get());
+            form.controls_.push_back(component.get());
         }
         return component;
     }
 
-    void BuildComponents(const FormDescription& description);
-    void AssignDescribed(const ComponentDescription& description, TComponent& component) const;
-    [[nodiscard]] bool CreateFormWindow();
-    void CreateControlWindows();
+    void BuildComponents(FormDescription&& description);
+    [[nodiscard]] bool CreateFormWindow(SIZE size);
+    void CreateControlWindows(const LayoutScale& scale);
+    [[nodiscard]] DesignMetrics Design() const { return {model_.pixelsPerInch, model_.textHeight}; }
     [[nodiscard]] GdiFont FontFor(int pixelsPerInch) const;
     [[nodiscard]] LayoutScale ScaleFor(const GdiFont& font, int pixelsPerInch) const;
     [[nodiscard]] SIZE WindowSize(const LayoutScale& scale, int framePixelsPerInch) const;
@@ -105,29 +106,8 @@ private:
     HWND handle_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool endsApplication_ = false;
-    std::string caption_;
-    int left_ = 0;
-    int top_ = 0;
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
-    std::string fontName_ = "MS Sans Serif";
-    int fontHeight_ = -11;
-    DesignMetrics design_;
-    std::string activeControlName_;
+    FormModel model_;
     GdiFont font_;
-
-    static constexpr std::array setters{
-        Field<&TForm::left_>("Left"),
-        Field<&TForm::top_>("Top"),
-        Field<&TForm::clientWidth_>("ClientWidth"),
-        Field<&TForm::clientHeight_>("ClientHeight"),
-        Field<&TForm::caption_>("Caption"),
-        Field<&TForm::fontName_>("Font.Name"),
-        Field<&TForm::fontHeight_>("Font.Height"),
-        Field<&TForm::design_, &DesignMetrics::pixelsPerInch>("PixelsPerInch"),
-        Field<&TForm::design_, &DesignMetrics::textHeight>("TextHeight"),
-        Field<&TForm::activeControlName_>("ActiveControl"),
-    };
 };
 
 }  // namespace forms

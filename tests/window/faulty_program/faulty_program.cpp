@@ -10,7 +10,7 @@
 // Windows is made to refuse the form its window, as it does when it runs
 // short of memory or handles.
 #include "application.hpp"
-#include "button.hpp"
+#include "components.hpp"
 #include "form.hpp"
 
 #include <windows.h>

@@ -1,13 +1,14 @@
 #pragma once
 
 // A form's stored description: which components it has, of which classes, and
-// the value of each property that differs from the class's default. Reading
-// checks the whole description against the component classes the form layer
-// provides and against what the form class publishes, so that a form is built
-// only from a description that is complete and correct.
+// the value of each property that differs from the class's default, read into
+// the models of form_model.hpp. Reading checks the whole description against
+// those models and against what the form class publishes, so that a form is
+// built only from a description that is complete and correct.
+
+#include "description/form_model.hpp"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,40 +16,9 @@
 
 namespace forms {
 
-// A name written without quotes: an enumeration value (bsSingle), a colour
-// (clBtnFace), a component (Edit1) or an event handler (Button1Click).
-struct Identifier {
-    std::string name;
-    friend bool operator==(const Identifier&, const Identifier&) = default;
-};
-
-using IdentifierSet = std::vector<Identifier>;
-
-// Integers are 16-bit, as every rule's range is; a number beyond that is a
-// fault in the description. Texts are the description's bytes as stored
-// (Windows-1251), escapes resolved.
-using PropertyValue = std::variant<std::int16_t, std::string, Identifier, IdentifierSet>;
-
-struct Property {
-    std::string name;  // "Caption", "Font.Height", "OnClick"
-    PropertyValue value;
-    int line = 0;
-    friend bool operator==(const Property&, const Property&) = default;
-};
-
-struct ComponentDescription {
-    std::string name;       // "Edit1"
-    std::string className;  // "TEdit"
-    int line = 0;
-    std::vector<Property> properties;  // in the order written
-
-    [[nodiscard]] const Property* find(std::string_view propertyName) const;
-    friend bool operator==(const ComponentDescription&, const ComponentDescription&) = default;
-};
-
 struct FormDescription {
-    ComponentDescription form;                   // the form itself, always first
-    std::vector<ComponentDescription> components;  // in the order declared
+    FormModel form;
+    std::vector<ComponentModel> components;  // in the order declared
     friend bool operator==(const FormDescription&, const FormDescription&) = default;
 };
 

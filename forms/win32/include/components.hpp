@@ -1,0 +1,74 @@
+#pragma once
+
+// The component classes a form builds from its stored description, each from
+// its model (form_model.hpp). Every control is a native child window of the
+// standard class, so screen readers and UI automation read it; each class
+// names its model, which the form looks the component's part of the
+// description up by.
+
+#include "control.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// A push button. It is never the default or the cancel button, so Enter and
+// Escape elsewhere on the form do not press it.
+class TButton : public TControl {
+public:
+    using Model = ButtonModel;
+    explicit TButton(const ButtonModel& model);
+
+    void Notify(WORD code) override;
+
+    // What a click runs: the form sets it to the handler its description names.
+    TNotifyEvent OnClick;
+};
+
+// A single-line edit that selects its whole text whenever it receives the
+// focus, with no limit on the length of its text.
+class TEdit : public TControl {
+public:
+    using Model = EditModel;
+    explicit TEdit(const EditModel& model);
+
+    // The text as Windows-1251; see AnsiFromWide for characters it cannot hold.
+    [[nodiscard]] std::string Text() const;
+    void Notify(WORD code) override;
+
+protected:
+    void WindowCreated() override;
+};
+
+// Static text that sizes itself to its caption, left-aligned and unwrapped.
+// Each LF CR pair in the caption is a line break (label.cpp).
+class TLabel : public TControl {
+public:
+    using Model = LabelModel;
+    explicit TLabel(const LabelModel& model);
+
+    [[nodiscard]] const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+protected:
+    [[nodiscard]] SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const override;
+
+private:
+    void ResizeTo(SIZE size) const;
+
+    std::string caption_;
+};
+
+// Stands for the application manifest that asks for version 6 of the common
+// controls (the visual styles); the manifest itself is a resource of the
+// program. Newer systems load those controls for the standard window classes
+// from the manifest alone, but Windows XP draws them only when the program
+// itself loads COMCTL32, so the component does that when it is created.
+class TXPManifest : public TComponent {
+public:
+    using Model = XPManifestModel;
+    explicit TXPManifest(const XPManifestModel& model);
+};
+
+}  // namespace forms
