@@ -45,7 +45,7 @@ bool TApplication::Adopt(std::unique_ptr<TForm> form) {
         ReportStartupFault(std::holds_alternative<WindowCreationError>(*fault) ? StartupFault::NoWindow
                                                                               : StartupFault::InProgram,
                            L"The form " + WideFromAnsi(form->ClassName()) +
-                           L" could not be built from its description:\n" +
+                           L" could not be built:\n" +
                            WideFromAnsi(Describe(*fault)));
         return false;
     }

@@ -16,8 +16,8 @@ namespace {
 // the same whatever the system's code page. A report is made of these parts.
 constexpr std::wstring_view handlerFault = L"В программе произошла внутренняя ошибка.";
 constexpr std::wstring_view programFault =
-    L"Программа не может открыть своё окно из-за внутренней ошибки и завершит работу, "
-    L"когда вы закроете это сообщение.\n\n"
+    L"Программа не может открыть своё окно из-за внутренней ошибки.";
+constexpr std::wstring_view noUseAgain =
     L"Запускать её снова бесполезно: ошибка повторится. Сообщите о ней ";
 constexpr std::wstring_view noWindowFault = L"Windows не удалось создать окно программы.";
 constexpr std::wstring_view programEnds =
@@ -27,7 +27,7 @@ constexpr std::wstring_view startAgain =
     L"ввести уровень.\n\n";
 constexpr std::wstring_view closeOthers =
     L"Обычно так бывает, когда системе не хватает памяти или других ресурсов. Закройте "
-    L"ненужные программы и попробуйте запустить эту программу ещё раз.\n\n";
+    L"ненужные программы и попробуйте ещё раз.\n\n";
 constexpr std::wstring_view ifAgain = L"Если ошибка повторится, сообщите о ней ";
 constexpr std::wstring_view whomAndWhat =
     L"тому, от кого вы получили программу, и приложите сведения ниже.\n\n"
@@ -63,7 +63,7 @@ const wchar_t* reportTitle() {
 // The reports, each made of those parts.
 constexpr std::array handlerReport{handlerFault, programEnds, startAgain, ifAgain, whomAndWhat};
 constexpr std::array noWindowReport{noWindowFault, programEnds, closeOthers, ifAgain, whomAndWhat};
-constexpr std::array programReport{programFault, whomAndWhat};
+constexpr std::array programReport{programFault, programEnds, noUseAgain, whomAndWhat};
 
 // Shows REPORT, then the fault's description: BYTES, shown as Latin-1 as
 // they may come from anywhere, and WIDE. The text is made in a buffer of its

@@ -36,8 +36,8 @@ const std::wstring handlerFaultReport =
     heading;
 
 const std::wstring programFaultReport =
-    L"Программа не может открыть своё окно из-за внутренней ошибки и завершит работу, "
-    L"когда вы закроете это сообщение.\n\n"
+    L"Программа не может открыть своё окно из-за внутренней ошибки. Программа завершит "
+    L"работу, когда вы закроете это сообщение.\n\n"
     L"Запускать её снова бесполезно: ошибка повторится. Сообщите о ней тому, от кого вы "
     L"получили программу, и приложите сведения ниже." +
     heading;
@@ -46,7 +46,7 @@ const std::wstring noWindowReport =
     L"Windows не удалось создать окно программы. Программа завершит работу, когда вы закроете "
     L"это сообщение.\n\n"
     L"Обычно так бывает, когда системе не хватает памяти или других ресурсов. Закройте "
-    L"ненужные программы и попробуйте запустить эту программу ещё раз.\n\n"
+    L"ненужные программы и попробуйте ещё раз.\n\n"
     L"Если ошибка повторится, сообщите о ней тому, от кого вы получили программу, и приложите "
     L"сведения ниже." +
     heading;
@@ -82,12 +82,12 @@ struct StartupFault {
 
 const StartupFault startupFaults[] = {
     {L"faulty_program_damaged.exe", productName, &programFaultReport,
-     L"The form TDamagedForm could not be built from its description:\nline 8: unknown property "
+     L"The form TDamagedForm could not be built:\nline 8: unknown property "
      L"'Captoin' of TButton"},
     {L"faulty_program_missing.exe", productName, &programFaultReport,
      L"The program holds no description of the form TMissingForm."},
     {L"faulty_program_no_window.exe", productName, &noWindowReport,
-     L"The form TFaultyForm could not be built from its description:\nWindows could not create "
+     L"The form TFaultyForm could not be built:\nWindows could not create "
      L"the form's window"},
 };
 
