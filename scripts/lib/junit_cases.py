@@ -73,6 +73,9 @@ def first_line(element):
     if element is None:
         return ""
     message = element.get("message") or ""
+    # Newer CTest (3.31) writes only "Failed", which the outcome already says.
+    if message == "Failed":
+        return ""
     return message.splitlines()[0] if message else ""
 
 
