@@ -73,7 +73,7 @@ void showReport(std::span<const std::wstring_view> report, std::string_view byte
                 std::wstring_view wide, UINT style) {
     std::array<wchar_t, 2048> text;  // filled below, as far as it goes
     wchar_t* end = text.data();
-    wchar_t* const last = end + text.size() - 1;
+    const wchar_t* const last = end + text.size() - 1;
     for (const std::wstring_view part : report) {
         for (const wchar_t c : part) {
             if (end != last) {

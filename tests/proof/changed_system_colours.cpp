@@ -28,11 +28,12 @@ SystemColours ChangedSystemColours::change(SystemColours colours) const {
     shared->windowText = colours.windowText;
 
     const LoadedProbe probe;
-    const Hook hook = probe.HookThread(WH_CALLWNDPROC, colourChangeEntry,
-                                       GetWindowThreadProcessId(form_, nullptr));
+    Hook hook = probe.HookThread(WH_CALLWNDPROC, colourChangeEntry,
+                                 GetWindowThreadProcessId(form_, nullptr));
     // The hook runs before the window's procedure gets the message, so it
     // has run once the send is answered.
     support::SendWithin(form_, RegisterWindowMessageW(colourChangeMessage), 0, 0);
+    hook.reset();
     const std::int32_t changed = ProbeProgress(shared->changed);
     if (changed != ProbeDone) {
         throw std::runtime_error(changed == ProbeNotDone
