@@ -1,4 +1,5 @@
-// Linked into the program, not into the test programs. The C++ library
+// Linked into the program and into the faulty test programs that must fail as
+// it does; not into the other test programs. The C++ library
 // reports its faults through the std::__throw_* functions, memory it cannot
 // get through operator new, and an exception nothing caught through its
 // verbose terminate handler. Its own definitions throw the standard exception

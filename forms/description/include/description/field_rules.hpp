@@ -6,6 +6,7 @@
 // property against these entries and stores each value it accepts in its
 // field, so a component reads only typed fields of values already checked.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -109,12 +110,7 @@ template <class Model, std::size_t First, std::size_t Second>
 constexpr std::array<Field<Model>, First + Second> JoinFields(const std::array<Field<Model>, First>& first,
                                                               const std::array<Field<Model>, Second>& second) {
     std::array<Field<Model>, First + Second> joined{};
-    for (std::size_t i = 0; i < First; ++i) {
-        joined[i] = first[i];
-    }
-    for (std::size_t i = 0; i < Second; ++i) {
-        joined[First + i] = second[i];
-    }
+    std::ranges::copy(second, std::ranges::copy(first, joined.begin()).out);
     return joined;
 }
 
