@@ -63,7 +63,7 @@ RunningProgram::~RunningProgram() {
     ForgetStartedProgram(process_.hProcess);
     if (!HasExited()) {
         TerminateProcess(process_.hProcess, 255);
-        (void)TryWaitFor(ending_, [this] { return HasExited(); }, EndingLimit, pollEvery_);
+        (void)TryWaitFor(ending_, [this] { return HasExited(); }, EndingLimit);
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
@@ -96,10 +96,12 @@ bool RunningProgram::TryWaitForInputIdle(std::chrono::milliseconds limit) const 
     }, limit, pollEvery_);
 }
 
+// No caller times an ending, so it is polled at the usual pace even for one
+// that times the start without sleeping.
 std::optional<DWORD> RunningProgram::WaitForExit(std::chrono::milliseconds timeout) const {
     if (!Started() ||
         !TryWaitFor(name_ + " (process " + std::to_string(process_.dwProcessId) + ") ending",
-                    [this] { return HasExited(); }, timeout, pollEvery_)) {
+                    [this] { return HasExited(); }, timeout)) {
         return std::nullopt;
     }
     DWORD code = 0;

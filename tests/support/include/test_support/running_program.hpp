@@ -21,8 +21,8 @@ struct ProgramOptions {
     std::wstring arguments;
     // Its standard output and error, inherited; nullptr keeps this program's.
     HANDLE output = nullptr;
-    // How often the waits below look, as TryWaitFor takes it: zero for a
-    // caller that times the start.
+    // How often the waits for its window and for its input look, as
+    // TryWaitFor takes it: zero for a caller that times the start.
     std::chrono::milliseconds pollEvery = PollEvery;
 };
 
