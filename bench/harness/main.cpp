@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <numeric>
 #include <random>
@@ -76,18 +77,9 @@ void printRatioRow(const std::string& figure, double ratio, double goal) {
 // the difference in milliseconds is the figure to compare between runs.
 std::string machineLoad() {
     std::string load = "unknown";
-    if (std::FILE* file = std::fopen("Z:\\proc\\loadavg", "r")) {
-        char line[128] = {};
-        if (std::fgets(line, sizeof line, file) != nullptr) {
-            // The three averages lead the line, each followed by a blank.
-            const std::string text(line);
-            std::size_t end = 0;
-            for (int average = 0; average < 3 && end != std::string::npos; ++average) {
-                end = text.find(' ', end + (average > 0 ? 1 : 0));
-            }
-            load = text.substr(0, end);
-        }
-        std::fclose(file);
+    std::ifstream file("Z:\\proc\\loadavg");
+    if (std::string one, five, fifteen; file >> one >> five >> fifteen) {
+        load = one + " " + five + " " + fifteen;
     }
     SYSTEM_INFO system{};
     GetSystemInfo(&system);
@@ -250,14 +242,6 @@ PairedClicks timePairedClicks(const CalculatorWindow& floor, bool floorAnswers,
     return clicks;
 }
 
-std::vector<double> pairRatios(const std::vector<double>& program, const std::vector<double>& floor) {
-    std::vector<double> ratios(program.size());
-    for (std::size_t i = 0; i < ratios.size(); ++i) {
-        ratios[i] = program[i] / floor[i];
-    }
-    return ratios;
-}
-
 std::string milliseconds(double value) {
     return formatted("%.3f ms", value);
 }
@@ -280,7 +264,7 @@ void printClickRows(const std::string& figure, const std::string& floorName,
              std::to_string(clicks.program.paintedLater) + " of " + pairs,
              std::to_string(clicks.floor.paintedLater) + " of " + pairs);
     const double ratio = Median(program) / Median(floor);
-    const double pairRatio = Median(pairRatios(program, floor));
+    const double pairRatio = Median(PairedRatios(program, floor));
     const std::string ratioFigure = figure + " to the floor, ";
     const std::string ofMedians = "ratio of the medians (" + pairs + " shuffled pairs)";
     const std::string ofPairs = "median of the " + pairs + " pairs' ratios";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -22,8 +23,12 @@ double Percentile(std::vector<double> values, double percent) {
 
 std::vector<double> PairedDifferences(const std::vector<double>& a, const std::vector<double>& b) {
     std::vector<double> differences(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        differences[i] = a[i] - b[i];
-    }
+    std::ranges::transform(a, b, differences.begin(), std::minus{});
     return differences;
+}
+
+std::vector<double> PairedRatios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios(a.size());
+    std::ranges::transform(a, b, ratios.begin(), std::divides{});
+    return ratios;
 }

@@ -9,5 +9,7 @@
 // per cent of the values do not exceed.
 [[nodiscard]] double Percentile(std::vector<double> values, double percent);
 
-// The differences a[i] - b[i] of two sets measured in pairs; both the same size.
+// Two sets measured in pairs, both the same size: the differences a[i] - b[i],
+// and the ratios a[i] / b[i].
 [[nodiscard]] std::vector<double> PairedDifferences(const std::vector<double>& a, const std::vector<double>& b);
+[[nodiscard]] std::vector<double> PairedRatios(const std::vector<double>& a, const std::vector<double>& b);
