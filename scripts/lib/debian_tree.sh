@@ -1,16 +1,16 @@
 # Debian trees: a Debian system of another release than the host's, or of a
-# fixed one, made once in a folder with debootstrap from the host's own
-# mirror and cached outside the checkout under a key of everything it is made
-# from (scripts/debian-tree makes one). Two roles use them:
+# fixed one, made once by mmdebstrap from the host's own mirror and kept in
+# the cache (scripts/lib/cache.sh) under a key of everything it is made from
+# (scripts/debian-tree makes one). Two roles use them:
 #
 #   release   Debian 12 with the i686 win32 toolchain: the one toolchain the
 #             released program is built with, on every host (scripts/release)
 #   wine      the other supported Debian than the host's, with its Wine: the
 #             Windows tests run under that Wine too (scripts/test-other-wine)
 #
-# in_debian_tree runs a command in a tree, in a mount namespace of its own, so
-# that nothing it mounts outlives it or reaches the host.
-DEBIAN_TREE_CACHE="${DEBIAN_TREE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stone-debian-tree}"
+# in_debian_tree runs a command in a tree through bwrap, in namespaces of
+# bwrap's own: whatever it mounts there ends with the command, and the tree
+# itself is read-only.
 # The releases the project's commands support, oldest first.
 SUPPORTED_SUITES=(bookworm trixie)
 # The release the released program is built on: its compiler (GCC 12, win32
@@ -20,6 +20,7 @@ SUPPORTED_SUITES=(bookworm trixie)
 RELEASE_SUITE=bookworm
 
 _debian_tree_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$_debian_tree_root/scripts/lib/cache.sh"
 
 # The host's release codename (bookworm, trixie), or nothing on a system that
 # is not Debian.
@@ -50,9 +51,13 @@ debian_tree_suite() {  # ROLE
     esac
 }
 
-# The packages of ROLE's tree, one line.
+# The packages of a list file (one a line, # for comments), one line.
+package_list() {  # FILE
+    grep -v -e '^#' -e '^[[:space:]]*$' "$1" | tr '\n' ' '
+}
+
 debian_tree_packages() {  # ROLE
-    grep -v -e '^#' -e '^[[:space:]]*$' "$_debian_tree_root/scripts/debian-trees/$1.packages" | tr '\n' ' '
+    package_list "$_debian_tree_root/scripts/debian-trees/$1.packages"
 }
 
 # The key of ROLE's tree of SUITE from MIRROR: a change to the package list or
@@ -61,78 +66,69 @@ debian_tree_key() {  # ROLE SUITE MIRROR
     {
         echo "$1 $2 $3"
         sha256sum "$_debian_tree_root/scripts/debian-trees/$1.packages" \
-            "$_debian_tree_root/scripts/lib/debian_tree.sh" "$_debian_tree_root/scripts/debian-tree" |
+            "$_debian_tree_root/scripts/bootstrap-debian" "$_debian_tree_root/scripts/debian-tree" |
             sed "s|  $_debian_tree_root/|  |"
     } | sha256sum | cut -c 1-16
 }
 
 # The folder of ROLE's tree, made when the cache has none of its key; its
-# progress goes to stderr.
+# progress goes to stderr. The tree itself is the folder's root/.
 debian_tree_ready() {  # ROLE
     "$_debian_tree_root/scripts/debian-tree" "$1"
 }
 
-# Runs COMMAND in TREE as root, in a mount namespace of its own, with /proc,
-# /dev and /sys, a /tmp of its own, and the caller's cache folder (ccache,
-# kept Wine prefixes) and each FOLDER of a --bind at the same path as outside. --no-network gives it a network namespace of its own too
+# Runs COMMAND in TREE (a folder debian_tree_ready printed) as the caller,
+# with its own /proc, /dev and /tmp, the cache folder (ccache, kept Wine
+# prefixes) and each FOLDER of a --bind at the same path as outside, each
+# FROM of a --bind-at seen at TO. --no-network gives it a network of its own
 # (no network, and X's abstract sockets apart from the host's, so a virtual
-# screen inside takes any number). --overlay FOLDER CHANGES shows FOLDER with
-# whatever the command writes there kept in CHANGES (a folder beside it, not
-# in it) instead, so FOLDER itself stays as it was; --hide NAME leaves NAME
-# (a glob) out of that view, as if removed. --env NAME=VALUE passes a
-# variable; the command gets no other of the caller's.
-#   in_debian_tree TREE [--bind FOLDER]... [--overlay FOLDER CHANGES [--hide NAME]...]
-#                  [--no-network] [--env NAME=VALUE]... -- COMMAND...
+# screen inside takes any number). --env NAME=VALUE passes a variable; the
+# command gets no other of the caller's. It starts in the caller's folder.
+#   in_debian_tree TREE [--bind FOLDER]... [--bind-at FROM TO]... [--no-network]
+#                  [--env NAME=VALUE]... -- COMMAND...
 in_debian_tree() {
-    local tree="$1" cache="${XDG_CACHE_HOME:-$HOME/.cache}" binds=() overlay=() hidden=() network=() vars=()
+    local tree="$1/root" cache="${XDG_CACHE_HOME:-$HOME/.cache}" options=() name
     shift
+    [[ -d $tree/usr ]] || { echo "error: $tree is not a made Debian tree" >&2; return 1; }
     mkdir -p "$cache"
-    binds+=("$(realpath "$cache")")
+    cache="$(realpath "$cache")"
+    # The tree's system folders, read-only, on a root of bwrap's own, where the
+    # binds below find their places whatever their paths.
+    for name in "$tree"/*; do
+        case "${name##*/}" in
+            dev | proc | sys | tmp | run | home | root | mnt | media | srv | opt | boot) ;;
+            *) if [[ -L $name ]]; then
+                   options+=(--symlink "$(readlink "$name")" "/${name##*/}")
+               elif [[ -d $name ]]; then
+                   options+=(--ro-bind "$name" "/${name##*/}")
+               fi ;;
+        esac
+    done
+    options+=(--dev /dev --proc /proc --ro-bind /sys /sys --tmpfs /tmp
+              --bind "$cache" "$cache" --unshare-pid --unshare-ipc --die-with-parent --clearenv
+              --setenv PATH /usr/sbin:/usr/bin:/sbin:/bin --setenv HOME /tmp --setenv LANG C.UTF-8
+              --setenv TERM dumb --setenv USER "$(id -un)" --setenv XDG_CACHE_HOME "$cache")
     while [[ $# -gt 0 ]]; do
         case "$1" in
-            --bind) binds+=("$(realpath "$2")"); shift 2 ;;
-            --overlay) overlay=("$(realpath "$2")" "$(realpath -m "$3")"); shift 3 ;;
-            --hide) hidden+=("$2"); shift 2 ;;
-            --no-network) network=(--net); shift ;;
-            --env) vars+=("$2"); shift 2 ;;
+            --bind) options+=(--bind "$(realpath "$2")" "$(realpath "$2")"); shift 2 ;;
+            --bind-at) options+=(--bind "$(realpath "$2")" "$(realpath -m "$3")"); shift 3 ;;
+            --no-network) options+=(--unshare-net); shift ;;
+            --env) name="${2%%=*}"; options+=(--setenv "$name" "${2#*=}"); shift 2 ;;
             --) shift; break ;;
             *) echo "in_debian_tree: unknown option $1" >&2; return 2 ;;
         esac
     done
-    [[ -f "$tree/ready" ]] || { echo "error: $tree is not a finished Debian tree" >&2; return 1; }
-    [[ ${#overlay[@]} -eq 0 ]] || mkdir -p "${overlay[1]}/changes" "${overlay[1]}/work"
+    options+=(--chdir "$PWD")
     # The same cmake module folder as the host's: CTest's GoogleTest discovery,
-    # configured here, includes its script from there.
-    local host_modules
+    # configured here, includes its script from there. Its place in the
+    # read-only tree is an empty folder, made there the first time.
+    local host_modules own
     host_modules="$(ls -1d /usr/share/cmake-[0-9]* 2>/dev/null | sort -V | tail -n 1)"
-    unshare --mount --propagation private "${network[@]}" -- bash -euo pipefail -c '
-        root="$1/root" host_modules="$2" lower="$3" changes="$4" hidden="$5" nbinds="$6"
-        shift 6
-        binds=("${@:1:$nbinds}")
-        shift "$nbinds"
-        mount -t proc proc "$root/proc"
-        mount --rbind /dev "$root/dev"
-        mount --rbind /sys "$root/sys"
-        mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-        for folder in "${binds[@]}"; do
-            mkdir -p "$root$folder"
-            mount --bind "$folder" "$root$folder"
-        done
-        if [[ -n $lower ]]; then
-            mkdir -p "$root$lower"
-            mount -t overlay overlay -o "lowerdir=$lower,upperdir=$changes/changes,workdir=$changes/work" "$root$lower"
-            # Removed from the view only: what is removed from an overlay is
-            # marked so in CHANGES, and FOLDER keeps it.
-            [[ $(stat -f -c %T "$root$lower") == overlayfs ]]
-            (cd "$root$lower" && for name in $hidden; do rm -rf ./$name; done)
-        fi
-        own="$(ls -1d "$root"/usr/share/cmake-[0-9]* 2>/dev/null | sort -V | tail -n 1)"
-        if [[ -n $host_modules && -n $own && ! -d "$root$host_modules" ]]; then
-            mkdir -p "$root$host_modules"
-            mount --bind "$own" "$root$host_modules"
-        fi
-        exec chroot "$root" "$@"' in_debian_tree "$tree" "$host_modules" "${overlay[0]:-}" "${overlay[1]:-}" "${hidden[*]}" \
-        "${#binds[@]}" "${binds[@]}" \
-        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
-            XDG_CACHE_HOME="${binds[0]}" "${vars[@]}" "$@"
+    own="$(ls -1d "$tree"/usr/share/cmake-[0-9]*/Modules 2>/dev/null | sort -V | tail -n 1)"
+    own="${own%/Modules}"
+    if [[ -n $host_modules && -n $own && $own != "$tree$host_modules" ]]; then
+        mkdir -p "$tree$host_modules"
+        options+=(--ro-bind "$own" "$host_modules")
+    fi
+    bwrap "${options[@]}" -- "$@"
 }

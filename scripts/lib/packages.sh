@@ -1,5 +1,10 @@
 # Installs the Debian packages a command needs, and nothing when all are there.
+# Root is needed for this alone: an ordinary user's apt-get runs through sudo,
+# once for all the missing packages, and without sudo the message names them
+# and the one command to run as root. apt-get waits up to
+# APT_LOCK_SECONDS for another install on the machine to finish.
 # Usage: ensure_packages NAME...
+APT_LOCK_SECONDS="${APT_LOCK_SECONDS:-600}"
 ensure_packages() {
     local missing=() name
     for name in "$@"; do
@@ -9,17 +14,22 @@ ensure_packages() {
         fi
     done
     [[ ${#missing[@]} -eq 0 ]] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=""
+    # sudo runs apt-get itself, with its own environment; root, without
+    # questions (debconf's), as CI has no one to answer them.
+    local as_root=(env DEBIAN_FRONTEND=noninteractive)
     if [[ $(id -u) -ne 0 ]]; then
         if ! command -v sudo >/dev/null; then
-            echo "error: these Debian packages are missing and installing them needs root: ${missing[*]}" >&2
+            echo "error: these Debian packages are missing: ${missing[*]}" >&2
+            echo "       install them as root, then run this command again:" >&2
+            echo "       apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
-        sudo="sudo"
+        as_root=(sudo)
     fi
-    if ! $sudo apt-get update -q >/dev/null ||
-       ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null; then
+    echo "Installing: ${missing[*]}$([[ ${as_root[0]} == sudo ]] && echo " (through sudo)")"
+    local wait=(-o "DPkg::Lock::Timeout=$APT_LOCK_SECONDS")
+    if ! "${as_root[@]}" apt-get "${wait[@]}" update -q >/dev/null ||
+       ! "${as_root[@]}" apt-get "${wait[@]}" install -y -q --no-install-recommends "${missing[@]}" >/dev/null; then
         echo "error: apt-get could not install: ${missing[*]}" >&2
         echo "       install them by hand and run this command again." >&2
         return 1
@@ -55,6 +65,6 @@ REPRODUCIBLE_PACKAGES=()
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
 # What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
-GUEST_HOST_PACKAGES=(debootstrap qemu-system-x86 qemu-utils e2fsprogs)
+GUEST_HOST_PACKAGES=(mmdebstrap uidmap genext2fs e2fsprogs qemu-system-x86 qemu-utils)
 # What making a Debian tree needs (scripts/debian-tree).
-DEBIAN_TREE_HOST_PACKAGES=(debootstrap)
+DEBIAN_TREE_HOST_PACKAGES=(mmdebstrap uidmap bubblewrap)

@@ -1,11 +1,11 @@
 # The emulated 32-bit guest: a Debian system with 32-bit Wine, booted by
 # qemu's full-system emulation because this machine's kernel runs no 32-bit
 # code. Its image is built once from Debian packages and cached outside the
-# checkout under a key of everything it is built from; test runs boot a
-# copy-on-write overlay, so they never change it.
-# Needs: root (for debootstrap and its chroot), qemu-system-x86, qemu-utils.
+# checkout (scripts/lib/cache.sh) under a key of everything it is built from;
+# test runs boot a copy-on-write overlay, so they never change it. There is
+# one for each supported Debian: Wine 8 in Debian 12's, Wine 10 in Debian 13's.
+GUEST_SUITES=(bookworm trixie)
 GUEST_SUITE="${GUEST_SUITE:-bookworm}"
-GUEST_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/stone-win32-guest"
 GUEST_PREFIX=/var/lib/wine32-prefix
 
 # Files the image is made from; a change to any of them makes a new image.
@@ -15,7 +15,7 @@ _guest_image_sources() {
         "$root/scripts/guest/make-prefix" "$root/scripts/lib/win32_guest.sh" \
         "$root/scripts/lib/debian_mirror.sh" "$root/scripts/lib/display.sh" \
         "$root/scripts/lib/wine.sh" "$root/scripts/wine-fonts" \
-        "$root/scripts/win32-guest-image"
+        "$root/scripts/win32-guest-image" "$root/scripts/bootstrap-debian"
 }
 
 # Prints the key of the image that ROOT's scripts build from MIRROR.

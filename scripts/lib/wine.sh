@@ -44,43 +44,38 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 WINE_FIXED_LAYOUT=(setarch "$(uname -m)" --addr-no-randomize)
 wine() { "${WINE_FIXED_LAYOUT[@]}" wine "$@"; }
 
-# A prefix made here is kept outside the checkout, one for each Wine and each
-# way of making it (this file), so that a fresh clone copies it in half a
-# second instead of waiting half a minute for wineboot. Empty: none is kept
-# (the guest's image, which holds its prefixes itself).
-WINE_PREFIX_CACHE="${WINE_PREFIX_CACHE-${XDG_CACHE_HOME:-$HOME/.cache}/stone-wine-prefix}"
+# A prefix made here is kept in the cache (scripts/lib/cache.sh), one for
+# each Wine and each way of making it (this file), so that a fresh clone
+# copies it in half a second instead of waiting half a minute for wineboot.
+# WINE_KEEP_PREFIXES=no keeps none (the guest's image holds its prefixes
+# itself).
+source "$_wine_lib_root/scripts/lib/cache.sh"
+WINE_KEEP_PREFIXES="${WINE_KEEP_PREFIXES:-yes}"
 
-_kept_prefix() {
-    echo "$WINE_PREFIX_CACHE/$({ wine --version; echo "${WINEARCH:-win64}"
-        cat "$_wine_lib_root/scripts/lib/wine.sh" "$_wine_lib_root/scripts/wine-fonts"; } |
-        sha256sum | cut -c 1-16)"
+_kept_prefix_key() {
+    { wine --version; echo "${WINEARCH:-win64}"
+      cat "$_wine_lib_root/scripts/lib/wine.sh" "$_wine_lib_root/scripts/wine-fonts"; } | sha256sum | cut -c 1-16
 }
 
 # Copies the kept prefix to $WINEPREFIX; fails when none is kept.
 _copy_kept_prefix() {
-    [[ -n $WINE_PREFIX_CACHE ]] || return 1
+    [[ $WINE_KEEP_PREFIXES == yes ]] || return 1
     local kept
-    kept="$(_kept_prefix)"
-    [[ -f $kept/.wine-run-ready ]] || return 1
+    kept="$(cache_lookup wine-prefix "$(_kept_prefix_key)")" || return 1
     rm -rf "$WINEPREFIX"
     cp -a "$kept" "$WINEPREFIX"
-    touch "$kept"
     echo "wine: the prefix $WINEPREFIX copied from $kept" >&2
 }
 
-# Keeps $WINEPREFIX, just made (its server stopped, its fonts in), unless one is kept
-# already; a copy made beside it moves in whole, so no half copy is used.
-# Prefixes of another Wine or script, unused for 30 days, are removed.
+# Keeps $WINEPREFIX, just made (its server stopped, its fonts in), unless one
+# is kept already.
 _keep_prefix() {
-    [[ -n $WINE_PREFIX_CACHE ]] || return 0
-    local kept copy
-    kept="$(_kept_prefix)"
-    [[ -e $kept ]] && return 0
-    mkdir -p "$WINE_PREFIX_CACHE"
-    find "$WINE_PREFIX_CACHE" -mindepth 1 -maxdepth 1 -mtime +30 -exec rm -rf {} +
-    copy="$(mktemp -d "$WINE_PREFIX_CACHE/.copy.XXXXXX")"
-    cp -a "$WINEPREFIX/." "$copy/"
-    mv -T "$copy" "$kept" 2>/dev/null || rm -rf "$copy"
+    [[ $WINE_KEEP_PREFIXES == yes ]] || return 0
+    cached wine-prefix "$(_kept_prefix_key)" _copy_prefix_into >/dev/null
+}
+
+_copy_prefix_into() {  # FOLDER
+    cp -a "$WINEPREFIX/." "$1/"
 }
 
 # A lock keeps parallel first uses of one prefix from racing. Progress goes to

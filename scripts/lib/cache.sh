@@ -1,0 +1,85 @@
+# Things made once and kept outside the checkout, each under a key of
+# everything it is made from, so that a change to any of that makes a new one:
+#
+#   $STONE_CACHE/KIND/KEY/          one, whole: it appears only once made
+#   $STONE_CACHE/KIND/KEY.making/   one being made; a leftover (a maker that
+#                                   was killed) is removed before the next try
+#   $STONE_CACHE/KIND/.lock         held while one of KIND is made
+#   $STONE_CACHE/KIND/logs/         the makers' logs, kept
+#
+#   cached KIND KEY MAKER [ARG...]   prints the folder of KEY, first running
+#                                    MAKER ARG... WORK when there is none, WORK
+#                                    an empty folder for it to fill; the others
+#                                    of KIND unused for 30 days are removed then.
+#                                    MAKER runs with set -e ignored (it is on the
+#                                    left of ||), so it returns its own failures
+#   cache_lookup KIND KEY            prints the folder of KEY when it is made
+#   cache_logs KIND                  prints (and makes) KIND's log folder
+#
+# Nothing here mounts anything, and no maker may leave a mount behind (each
+# runs its tools in namespaces of their own), so a removal never leaves the
+# cache's file system (--one-file-system), whatever was left in a folder.
+STONE_CACHE="${STONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stone}"
+CACHE_LOCK_SECONDS="${CACHE_LOCK_SECONDS:-3600}"
+
+cache_lookup() {  # KIND KEY
+    local folder="$STONE_CACHE/$1/$2"
+    [[ -d $folder ]] || return 1
+    # Dated by its last use, so that one still used is never taken for stale.
+    touch "$folder"
+    echo "$folder"
+}
+
+cache_logs() {  # KIND
+    mkdir -p "$STONE_CACHE/$1/logs"
+    echo "$STONE_CACHE/$1/logs"
+}
+
+# The locals here have names of their own: the maker, a function of the
+# caller's, sees them (bash's scoping is dynamic).
+cached() {  # KIND KEY MAKER [ARG...]
+    local _cache_kind="$1" _cache_key="$2" _cache_status=0
+    shift 2
+    cache_lookup "$_cache_kind" "$_cache_key" && return 0
+    mkdir -p "$STONE_CACHE/$_cache_kind"
+    (
+        if ! flock -w "$CACHE_LOCK_SECONDS" 9; then
+            echo "error: waited $CACHE_LOCK_SECONDS s for $STONE_CACHE/$_cache_kind/.lock, held by" \
+                "another command making a $_cache_kind" >&2
+            exit 1
+        fi
+        cache_lookup "$_cache_kind" "$_cache_key" >/dev/null && exit 0
+        _cache_make "$_cache_kind" "$_cache_key" "$@"
+    ) 9>"$STONE_CACHE/$_cache_kind/.lock" || _cache_status=$?
+    [[ $_cache_status -eq 0 ]] && cache_lookup "$_cache_kind" "$_cache_key"
+}
+
+_cache_make() {  # KIND KEY MAKER [ARG...]
+    local _cache_folder="$STONE_CACHE/$1/$2" _cache_kind="$1" _cache_key="$2"
+    shift 2
+    _cache_remove "$_cache_folder.making" || return
+    mkdir "$_cache_folder.making" || return
+    "$@" "$_cache_folder.making" || return
+    _cache_remove "$_cache_folder" || return
+    mv -T "$_cache_folder.making" "$_cache_folder" || return
+    _cache_prune "$_cache_kind" "$_cache_key"
+}
+
+# Removes FOLDER, a made or half-made entry of the cache; never a path
+# outside it, and never across into another file system.
+_cache_remove() {  # FOLDER
+    [[ -e $1 || -L $1 ]] || return 0
+    case "$(realpath -m "$1")" in
+        "$(realpath -m "$STONE_CACHE")"/*/*) ;;
+        *) echo "error: $1 is not in the cache $STONE_CACHE; left as it is" >&2; return 1 ;;
+    esac
+    rm -rf --one-file-system -- "$1"
+}
+
+_cache_prune() {  # KIND KEPT_KEY
+    local _cache_entry
+    while IFS= read -r -d '' _cache_entry; do
+        _cache_remove "$_cache_entry" || true
+    done < <(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" \
+        ! -name '*.making' -mtime +30 -print0)
+}
