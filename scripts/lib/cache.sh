@@ -4,7 +4,8 @@
 #   $STONE_CACHE/KIND/KEY/          one, whole: it appears only once made
 #   $STONE_CACHE/KIND/KEY.making/   one being made; a leftover (a maker that
 #                                   was killed) is removed before the next try
-#   $STONE_CACHE/KIND/.lock         held while one of KIND is made
+#   $STONE_CACHE/KIND/KEY.lock      held while KEY is made (others of KIND
+#                                   may be made meanwhile)
 #   $STONE_CACHE/KIND/logs/         the makers' logs, kept
 #
 #   cached KIND KEY MAKER [ARG...]   prints the folder of KEY, first running
@@ -44,13 +45,13 @@ cached() {  # KIND KEY MAKER [ARG...]
     mkdir -p "$STONE_CACHE/$_cache_kind"
     (
         if ! flock -w "$CACHE_LOCK_SECONDS" 9; then
-            echo "error: waited $CACHE_LOCK_SECONDS s for $STONE_CACHE/$_cache_kind/.lock, held by" \
-                "another command making a $_cache_kind" >&2
+            echo "error: waited $CACHE_LOCK_SECONDS s for $STONE_CACHE/$_cache_kind/$_cache_key.lock," \
+                "held by another command making it" >&2
             exit 1
         fi
         cache_lookup "$_cache_kind" "$_cache_key" >/dev/null && exit 0
         _cache_make "$_cache_kind" "$_cache_key" "$@"
-    ) 9>"$STONE_CACHE/$_cache_kind/.lock" || _cache_status=$?
+    ) 9>"$STONE_CACHE/$_cache_kind/$_cache_key.lock" || _cache_status=$?
     [[ $_cache_status -eq 0 ]] && cache_lookup "$_cache_kind" "$_cache_key"
 }
 
@@ -79,7 +80,8 @@ _cache_remove() {  # FOLDER
 _cache_prune() {  # KIND KEPT_KEY
     local _cache_entry
     while IFS= read -r -d '' _cache_entry; do
-        _cache_remove "$_cache_entry" || true
+        _cache_remove "$_cache_entry" && rm -f "$_cache_entry.lock"
     done < <(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" \
         ! -name '*.making' -mtime +30 -print0)
+    return 0
 }

@@ -83,7 +83,8 @@ debian_tree_ready() {  # ROLE
 # FROM of a --bind-at seen at TO. --no-network gives it a network of its own
 # (no network, and X's abstract sockets apart from the host's, so a virtual
 # screen inside takes any number). --env NAME=VALUE passes a variable; the
-# command gets no other of the caller's. It starts in the caller's folder.
+# command gets no other of the caller's. It starts in the caller's folder
+# when that is bound, in /tmp otherwise.
 #   in_debian_tree TREE [--bind FOLDER]... [--bind-at FROM TO]... [--no-network]
 #                  [--env NAME=VALUE]... -- COMMAND...
 in_debian_tree() {
@@ -108,9 +109,10 @@ in_debian_tree() {
               --bind "$cache" "$cache" --unshare-pid --unshare-ipc --die-with-parent --clearenv
               --setenv PATH /usr/sbin:/usr/bin:/sbin:/bin --setenv HOME /tmp --setenv LANG C.UTF-8
               --setenv TERM dumb --setenv USER "$(id -un)" --setenv XDG_CACHE_HOME "$cache")
+    local seen=("$cache") folder start=/tmp
     while [[ $# -gt 0 ]]; do
         case "$1" in
-            --bind) options+=(--bind "$(realpath "$2")" "$(realpath "$2")"); shift 2 ;;
+            --bind) options+=(--bind "$(realpath "$2")" "$(realpath "$2")"); seen+=("$(realpath "$2")"); shift 2 ;;
             --bind-at) options+=(--bind "$(realpath "$2")" "$(realpath -m "$3")"); shift 3 ;;
             --no-network) options+=(--unshare-net); shift ;;
             --env) name="${2%%=*}"; options+=(--setenv "$name" "${2#*=}"); shift 2 ;;
@@ -118,7 +120,10 @@ in_debian_tree() {
             *) echo "in_debian_tree: unknown option $1" >&2; return 2 ;;
         esac
     done
-    options+=(--chdir "$PWD")
+    for folder in "${seen[@]}"; do
+        [[ $PWD/ == "$folder"/* ]] && start="$PWD"
+    done
+    options+=(--chdir "$start")
     # The same cmake module folder as the host's: CTest's GoogleTest discovery,
     # configured here, includes its script from there. Its place in the
     # read-only tree is an empty folder, made there the first time.
@@ -129,6 +134,12 @@ in_debian_tree() {
     if [[ -n $host_modules && -n $own && $own != "$tree$host_modules" ]]; then
         mkdir -p "$tree$host_modules"
         options+=(--ro-bind "$own" "$host_modules")
+    fi
+    if ! bwrap --ro-bind / / true 2>/dev/null; then
+        echo "error: bwrap cannot make the namespaces a Debian tree is used in here: $(bwrap --ro-bind / / true 2>&1)." \
+            "In a plain chroot, / is no mount point and no user namespace may be made; enter this" \
+            "system with bwrap or unshare (with a root of its own) instead of chroot" >&2
+        return 1
     fi
     bwrap "${options[@]}" -- "$@"
 }
