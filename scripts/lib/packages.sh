@@ -27,13 +27,17 @@ ensure_packages() {
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}$([[ ${as_root[0]} == sudo ]] && echo " (through sudo)")"
-    local wait=(-o "DPkg::Lock::Timeout=$APT_LOCK_SECONDS")
-    if ! "${as_root[@]}" apt-get "${wait[@]}" update -q >/dev/null ||
-       ! "${as_root[@]}" apt-get "${wait[@]}" install -y -q --no-install-recommends "${missing[@]}" >/dev/null; then
-        echo "error: apt-get could not install: ${missing[*]}" >&2
+    local wait=(-o "DPkg::Lock::Timeout=$APT_LOCK_SECONDS") log
+    log="$(mktemp)"
+    if ! "${as_root[@]}" apt-get "${wait[@]}" update -q >"$log" 2>&1 ||
+       ! "${as_root[@]}" apt-get "${wait[@]}" install -y -q --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+        echo "error: apt-get could not install: ${missing[*]}; its last words:" >&2
+        grep -v '^debconf: ' "$log" | tail -n 8 | sed 's/^/   | /' >&2
         echo "       install them by hand and run this command again." >&2
+        rm -f "$log"
         return 1
     fi
+    rm -f "$log"
 }
 
 # What building and testing every preset needs: the posix compilers for the
