@@ -1,0 +1,64 @@
+#pragma once
+
+// What a model's ReadFrom calls to take one object's properties from a
+// stored description, a call a property: each finds the property by its
+// name, checks that its value is of the kind and within the range the call
+// names, and stores it in the field given. A value it cannot take is a fault,
+// noted with its line; the field then keeps what it had. Only the reader
+// makes one (form_description.cpp).
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+struct DescribedObject;
+struct DescribedProperty;
+struct FormReading;
+
+class PropertyReader {
+public:
+    // className: the object's class, as faults name it.
+    PropertyReader(const DescribedObject& object, std::string_view className, FormReading& form);
+
+    // Integers, within 16 bits, as windows take coordinates.
+    void Position(std::string_view name, int& field);  // any
+    void Size(std::string_view name, int& field);      // from 0
+    void Positive(std::string_view name, int& field);  // from 1
+    void NonZero(std::string_view name, int& field);
+    // Each focusable control's place in the Tab key's order; no two controls
+    // share one.
+    void TabOrder(std::optional<int>& field);
+    void Text(std::string_view name, std::string& field);
+    // An identifier naming one of the form class's event handlers.
+    void Handler(std::string_view name, std::string& field);
+    // An identifier naming a control, checked once every component is read.
+    void ControlName(std::string_view name, std::string& field);
+    // What every window of the class already is: the description may say so,
+    // and nothing else, and no field keeps it.
+    void OneOf(std::string_view name, std::initializer_list<std::string_view> allowed);
+    // With none allowed, the set must be empty.
+    void SetOf(std::string_view name, std::initializer_list<std::string_view> allowed);
+
+    // Notes the first property that none of the calls above asked for.
+    void NoteUntaken();
+
+private:
+    // The value of the property so named when it is set once and of that kind.
+    template <class Kind>
+    [[nodiscard]] const Kind* Take(std::string_view name);
+    [[nodiscard]] std::optional<int> TakeInteger(std::string_view name, int minimum, bool nonZero);
+    [[nodiscard]] std::string Subject() const;  // "Left of TEdit"
+    void Fault(std::string message);  // about the property last found
+
+    const DescribedObject& object_;
+    std::string_view className_;
+    FormReading& form_;
+    std::vector<std::string_view> asked_;  // the names the calls asked for
+    const DescribedProperty* found_ = nullptr;
+};
+
+}  // namespace forms
