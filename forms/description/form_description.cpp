@@ -1,8 +1,8 @@
 #include "description/form_description.hpp"
 
-#include "described_objects.hpp"
 #include "form_reading.hpp"
 #include "message_text.hpp"
+#include "syntax.hpp"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +44,7 @@ const ComponentClass* FindClass(std::string_view name) {
     return found == componentClasses.end() ? nullptr : &*found;
 }
 
-void ReadForm(const DescribedObject& object, FormReading& reading, FormModel& form) {
+void ReadForm(const syntax::Object& object, FormReading& reading, FormModel& form) {
     const std::string& className = reading.published.className;
     if (object.className != className) {
         reading.Fault(object.line, "the first declaration must be the form, of class " + className + ", not " +
@@ -58,7 +58,7 @@ void ReadForm(const DescribedObject& object, FormReading& reading, FormModel& fo
 }
 
 // The fault in declaring a component of that class under that name.
-std::optional<std::string> CheckDeclaration(const DescribedObject& object, const ComponentClass* componentClass,
+std::optional<std::string> CheckDeclaration(const syntax::Object& object, const ComponentClass* componentClass,
                                             const PublishedForm& published) {
     if (componentClass == nullptr) {
         return "unknown class " + Quoted(object.className) + " of " + object.name;
@@ -74,7 +74,7 @@ std::optional<std::string> CheckDeclaration(const DescribedObject& object, const
     return std::nullopt;
 }
 
-void ReadComponent(const DescribedObject& object, FormReading& reading, std::vector<ComponentModel>& components) {
+void ReadComponent(const syntax::Object& object, FormReading& reading, std::vector<ComponentModel>& components) {
     const ComponentClass* componentClass = FindClass(object.className);
     if (auto fault = CheckDeclaration(object, componentClass, reading.published)) {
         reading.Fault(object.line, std::move(*fault));
@@ -101,9 +101,9 @@ void CheckTabOrders(FormReading& reading) {
     }
 }
 
-std::optional<DescriptionError> FindMissingField(const DescribedForm& described, const PublishedForm& published) {
+std::optional<DescriptionError> FindMissingField(const syntax::Tree& described, const PublishedForm& published) {
     for (const PublishedField& field : published.fields) {
-        if (std::ranges::find(described.components, field.name, &DescribedObject::name) == described.components.end()) {
+        if (std::ranges::find(described.components, field.name, &syntax::Object::name) == described.components.end()) {
             return DescriptionError{0, "the field " + field.name + " (" + field.className + ") of " +
                                            published.className + " is not declared"};
         }
@@ -112,9 +112,9 @@ std::optional<DescriptionError> FindMissingField(const DescribedForm& described,
 }
 
 // A control can be named only once every component is declared.
-std::optional<DescriptionError> FindBadControlName(const DescribedForm& described, const FormReading& reading) {
+std::optional<DescriptionError> FindBadControlName(const syntax::Tree& described, const FormReading& reading) {
     for (const ControlNamed& named : reading.controlsNamed) {
-        const auto control = std::ranges::find(described.components, named.name, &DescribedObject::name);
+        const auto control = std::ranges::find(described.components, named.name, &syntax::Object::name);
         if (control != described.components.end() && FindClass(control->className)->canHaveFocus) {
             continue;
         }
@@ -133,13 +133,13 @@ std::optional<DescriptionError> FindBadControlName(const DescribedForm& describe
 }  // namespace
 
 ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published) {
-    const DescribedForm described = ReadObjects(source);
+    const syntax::Tree described = syntax::ReadTree(source);
     FormReading reading(published);
     FormDescription description;
     if (!described.form.name.empty()) {
         ReadForm(described.form, reading, description.form);
     }
-    for (const DescribedObject& component : described.components) {
+    for (const syntax::Object& component : described.components) {
         ReadComponent(component, reading, description.components);
     }
     CheckTabOrders(reading);

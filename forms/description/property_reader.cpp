@@ -1,10 +1,11 @@
 #include "description/property_reader.hpp"
 
-#include "described_objects.hpp"
 #include "form_reading.hpp"
 #include "message_text.hpp"
+#include "syntax.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -15,82 +16,67 @@ namespace {
 
 using messages::Quoted;
 using syntax::Identifier;
-using syntax::IdentifierSet;
 
-std::string_view KindName(std::int16_t /*value*/) {
-    return "an integer";
-}
+// The kinds of value, in the order of syntax::Value's alternatives.
+enum Kind : std::uint8_t { integer, text, identifier, set };
+constexpr std::array<std::string_view, 4> kindNames{"an integer", "a text", "an identifier", "a set"};
 
-std::string_view KindName(const std::string& /*value*/) {
-    return "a text";
-}
+constexpr int smallest = std::numeric_limits<std::int16_t>::min();
+constexpr int largest = std::numeric_limits<std::int16_t>::max();
 
-std::string_view KindName(const Identifier& /*value*/) {
-    return "an identifier";
-}
-
-std::string_view KindName(const IdentifierSet& /*value*/) {
-    return "a set";
-}
-
-std::string TakesOnly(std::initializer_list<std::string_view> allowed) {
-    return "; it takes only " + messages::JoinWithOr({allowed.begin(), allowed.size()});
+template <class Value>
+const Value* ValueIn(const syntax::Property* property) {
+    return property == nullptr ? nullptr : std::get_if<Value>(&property->value);
 }
 
 bool IsAllowed(std::initializer_list<std::string_view> allowed, const Identifier& value) {
     return std::ranges::find(allowed, value.name) != allowed.end();
 }
 
+std::string TakesOnly(std::initializer_list<std::string_view> allowed) {
+    return "; it takes only " + messages::JoinWithOr({allowed.begin(), allowed.size()});
+}
+
 }  // namespace
 
-PropertyReader::PropertyReader(const DescribedObject& object, std::string_view className, FormReading& form)
+PropertyReader::PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form)
     : object_(object), className_(className), form_(form) {}
 
-template <class Kind>
-const Kind* PropertyReader::Take(std::string_view name) {
+const syntax::Property* PropertyReader::Take(std::string_view name, std::size_t kind) {
     asked_.push_back(name);
     found_ = nullptr;
-    for (const DescribedProperty& property : object_.properties) {
-        if (property.name != name) {
-            continue;
-        }
-        if (found_ == nullptr) {
-            found_ = &property;
-        } else {
+    for (const syntax::Property& property : object_.properties) {
+        if (property.name == name && found_ != nullptr) {
             form_.Fault(property.line, object_.name + "." + property.name + " is set twice (first on line " +
                                            std::to_string(found_->line) + ")");
+        } else if (property.name == name) {
+            found_ = &property;
         }
     }
-    if (found_ == nullptr) {
+    if (found_ != nullptr && found_->value.index() != kind) {
+        Fault(Subject() + " takes " + std::string(kindNames[kind]) + ", not " +
+              std::string(kindNames[found_->value.index()]));
         return nullptr;
     }
-    const Kind* value = std::get_if<Kind>(&found_->value);
-    if (value == nullptr) {
-        const std::string_view written = std::visit([](const auto& any) { return KindName(any); }, found_->value);
-        Fault(Subject() + " takes " + std::string(KindName(Kind{})) + ", not " + std::string(written));
-    }
-    return value;
+    return found_;
 }
 
 std::optional<int> PropertyReader::TakeInteger(std::string_view name, int minimum, bool nonZero) {
-    const std::int16_t* value = Take<std::int16_t>(name);
-    if (value == nullptr) {
+    const auto* value = ValueIn<std::int16_t>(Take(name, integer));
+    if (value != nullptr && *value < minimum) {
+        Fault(Subject() + " must be from " + std::to_string(minimum) + " to " + std::to_string(largest) + ", not " +
+              std::to_string(*value));
         return std::nullopt;
     }
-    if (*value < minimum) {
-        Fault(Subject() + " must be from " + std::to_string(minimum) + " to " +
-              std::to_string(std::numeric_limits<std::int16_t>::max()) + ", not " + std::to_string(*value));
-        return std::nullopt;
-    }
-    if (nonZero && *value == 0) {
+    if (value != nullptr && nonZero && *value == 0) {
         Fault(Subject() + " cannot be 0");
         return std::nullopt;
     }
-    return *value;
+    return value == nullptr ? std::nullopt : std::optional<int>(*value);
 }
 
 void PropertyReader::Position(std::string_view name, int& field) {
-    field = TakeInteger(name, std::numeric_limits<std::int16_t>::min(), false).value_or(field);
+    field = TakeInteger(name, smallest, false).value_or(field);
 }
 
 void PropertyReader::Size(std::string_view name, int& field) {
@@ -102,7 +88,7 @@ void PropertyReader::Positive(std::string_view name, int& field) {
 }
 
 void PropertyReader::NonZero(std::string_view name, int& field) {
-    field = TakeInteger(name, std::numeric_limits<std::int16_t>::min(), true).value_or(field);
+    field = TakeInteger(name, smallest, true).value_or(field);
 }
 
 void PropertyReader::TabOrder(std::optional<int>& field) {
@@ -113,65 +99,60 @@ void PropertyReader::TabOrder(std::optional<int>& field) {
 }
 
 void PropertyReader::Text(std::string_view name, std::string& field) {
-    if (const auto* text = Take<std::string>(name)) {
-        field = *text;
+    if (const auto* value = ValueIn<std::string>(Take(name, text))) {
+        field = *value;
     }
 }
 
 void PropertyReader::Handler(std::string_view name, std::string& field) {
-    const auto* handler = Take<Identifier>(name);
-    if (handler == nullptr) {
-        return;
-    }
-    if (std::ranges::find(form_.published.handlers, handler->name) == form_.published.handlers.end()) {
+    const auto* handler = ValueIn<Identifier>(Take(name, identifier));
+    const std::vector<std::string>& handlers = form_.published.handlers;
+    if (handler != nullptr && std::ranges::find(handlers, handler->name) == handlers.end()) {
         Fault(Subject() + " names " + Quoted(handler->name) + ", which is not a handler of " +
               form_.published.className);
-        return;
+    } else if (handler != nullptr) {
+        field = handler->name;
     }
-    field = handler->name;
 }
 
 void PropertyReader::ControlName(std::string_view name, std::string& field) {
-    if (const auto* control = Take<Identifier>(name)) {
+    if (const auto* control = ValueIn<Identifier>(Take(name, identifier))) {
         field = control->name;
         form_.controlsNamed.push_back({control->name, found_->line, Subject()});
     }
 }
 
 void PropertyReader::OneOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
-    const auto* value = Take<Identifier>(name);
+    const auto* value = ValueIn<Identifier>(Take(name, identifier));
     if (value != nullptr && !IsAllowed(allowed, *value)) {
         Fault(Subject() + " cannot be " + Quoted(value->name) + TakesOnly(allowed));
     }
 }
 
 void PropertyReader::SetOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
-    const auto* members = Take<IdentifierSet>(name);
+    const auto* members = ValueIn<syntax::IdentifierSet>(Take(name, set));
     if (members == nullptr) {
         return;
     }
     for (auto member = members->begin(); member != members->end(); ++member) {
         if (allowed.size() == 0) {
-            Fault(Subject() + " must be the empty set {}, not hold " + Quoted(member->name));
-            return;
+            return Fault(Subject() + " must be the empty set {}, not hold " + Quoted(member->name));
         }
         if (!IsAllowed(allowed, *member)) {
-            Fault(Subject() + " cannot hold " + Quoted(member->name) + TakesOnly(allowed));
-            return;
+            return Fault(Subject() + " cannot hold " + Quoted(member->name) + TakesOnly(allowed));
         }
         if (std::find(members->begin(), member, *member) != member) {
-            Fault(Subject() + " lists " + Quoted(member->name) + " twice");
-            return;
+            return Fault(Subject() + " lists " + Quoted(member->name) + " twice");
         }
     }
 }
 
 void PropertyReader::NoteUntaken() {
-    for (const DescribedProperty& property : object_.properties) {
-        if (std::ranges::find(asked_, property.name) == asked_.end()) {
-            form_.Fault(property.line, "unknown property " + Quoted(property.name) + " of " + std::string(className_));
-            return;
-        }
+    const auto untaken = std::ranges::find_if(object_.properties, [this](const syntax::Property& property) {
+        return std::ranges::find(asked_, property.name) == asked_.end();
+    });
+    if (untaken != object_.properties.end()) {
+        form_.Fault(untaken->line, "unknown property " + Quoted(untaken->name) + " of " + std::string(className_));
     }
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
-// The two statements of a description, one a line: a declaration
-// "Edit1 is TEdit" or a property "Edit1.Left = 8" (or nothing: a blank line or
-// a comment), and the values a property line can hold: integers, quoted texts,
-// identifiers and sets of identifiers.
+// A description's lines read into the objects they describe. A line is a
+// declaration "Edit1 is TEdit", a property "Edit1.Left = 8", a blank line or a
+// comment; a value is an integer, a quoted text, an identifier or a set of
+// identifiers. The first declaration is the form's, the rest its components.
+// Nothing here knows a class or a property: only the structure is checked,
+// every object declared once and before it is given a property.
+
+#include "description/form_description.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,33 +27,31 @@ struct Identifier {
 
 using IdentifierSet = std::vector<Identifier>;
 
-// Integers are 16-bit, as every rule's range is; a number beyond that is a
+// Integers are 16-bit, as window coordinates are; a number beyond that is a
 // fault in the description. Texts are the line's bytes, escapes resolved.
 using Value = std::variant<std::int16_t, std::string, Identifier, IdentifierSet>;
 
-struct SyntaxError {
-    std::string message;
-};
-
-template <typename T>
-using Parsed = std::variant<T, SyntaxError>;
-
-struct NoStatement {};
-
-struct Declaration {
-    std::string name;
-    std::string className;
-};
-
-struct Assignment {
-    std::string component;
-    std::string property;  // the rest of the dotted name: "Font.Height"
+struct Property {
+    std::string name;  // the dotted rest of "Form1.Font.Height": "Font.Height"
+    int line = 0;
     Value value;
 };
 
-using Statement = std::variant<NoStatement, Declaration, Assignment>;
+struct Object {
+    std::string name;
+    std::string className;  // as declared
+    int line = 0;
+    std::vector<Property> properties;  // in the order of their lines
+};
 
-// A line without its line end.
-[[nodiscard]] Parsed<Statement> ParseStatement(std::string_view line);
+struct Tree {
+    Object form;  // no name when nothing is declared
+    std::vector<Object> components;
+    // The fault that ended the reading of the lines, if one did; the objects
+    // then hold what the lines before it say.
+    std::optional<DescriptionError> stop;
+};
+
+[[nodiscard]] Tree ReadTree(std::string_view source);
 
 }  // namespace forms::syntax

@@ -88,9 +88,7 @@ void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
 
 }  // namespace
 
-TForm::TForm(std::string className) : TComponent(""), className_(std::move(className)) {
-    published_.className = className_;
-}
+TForm::TForm(std::string className) : TComponent(""), className_(std::move(className)) {}
 
 TForm::~TForm() {
     if (handle_ != nullptr) {
@@ -99,7 +97,7 @@ TForm::~TForm() {
 }
 
 std::optional<LoadFault> TForm::Load(std::string_view description) {
-    ReadResult result = ReadFormDescription(description, published_);
+    ReadResult result = ReadFormDescription(description, Published());
     if (auto* fault = std::get_if<DescriptionError>(&result)) {
         return std::move(*fault);
     }
@@ -121,23 +119,33 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
     return std::nullopt;
 }
 
+PublishedForm TForm::Published() const {
+    PublishedForm published{className_, {}, {}};
+    for (const auto& field : fields_) {
+        published.fields.push_back({field->name, field->className});
+    }
+    for (const PublishedHandler& handler : handlers_) {
+        published.handlers.push_back(handler.name);
+    }
+    return published;
+}
+
+// The reader lets through only components that the form publishes a field for.
 void TForm::BuildComponents(FormDescription&& description) {
     model_ = std::move(description.form);
     for (const ComponentModel& described : description.components) {
-        const auto field = std::ranges::find(published_.fields, NameOf(described), &PublishedField::name);
-        const Factory& factory = factories_[static_cast<std::size_t>(field - published_.fields.begin())];
-        components_.push_back(factory.create(described, factory.field, *this));
+        const auto field = std::ranges::find_if(fields_, [&described](const auto& published) {
+            return published->name == NameOf(described);
+        });
+        (*field)->Build(*this, described);
     }
 }
 
 // Nothing for a name the form does not publish: the reader lets through only
 // the names of published handlers, and no name for an event nobody handles.
 TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
-    const auto found = std::ranges::find(published_.handlers, name);
-    if (found == published_.handlers.end()) {
-        return {};
-    }
-    return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
+    const auto found = std::ranges::find(handlers_, name, &PublishedHandler::name);
+    return found == handlers_.end() ? TNotifyEvent{} : found->handler;
 }
 
 bool TForm::CreateFormWindow(SIZE size) {

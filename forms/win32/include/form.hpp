@@ -27,7 +27,9 @@ public:
     ~TForm() override;
 
     [[nodiscard]] const std::string& ClassName() const { return className_; }
-    [[nodiscard]] const PublishedForm& Published() const { return published_; }
+    // What the form class makes known to its description: its fields' names
+    // and classes, and its handlers' names.
+    [[nodiscard]] PublishedForm Published() const;
 
     // Builds the components and the window from a description. On a fault in
     // the description nothing is built and the fault is returned; so is the
@@ -45,37 +47,59 @@ protected:
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        published_.fields.push_back({std::move(name), std::string(Component::Model::className)});
-        factories_.push_back({&CreateInto<Component>, static_cast<void*>(&field)});
+        fields_.push_back(std::make_unique<FieldOf<Component>>(std::move(name), field));
     }
 
     template <class Form>
     void PublishHandler(std::string name, void (Form::*handler)(TObject*)) {
-        published_.handlers.push_back(std::move(name));
-        handlers_.push_back({this, static_cast<void (TObject::*)(TObject*)>(handler)});
+        handlers_.push_back({std::move(name), {this, static_cast<void (TObject::*)(TObject*)>(handler)}});
     }
 
 private:
-    // Creates the component of a published field from its model and points
-    // the field at it; a control is also added to the form's controls.
-    struct Factory {
-        std::unique_ptr<TComponent> (*create)(const ComponentModel& model, void* field, TForm& form);
-        void* field;
+    // A published field as the description declares it, and how its
+    // component is built from the model read and the field pointed at it.
+    struct PublishedComponent {
+        PublishedComponent(std::string fieldName, std::string_view fieldClass)
+            : name(std::move(fieldName)), className(fieldClass) {}
+        PublishedComponent(const PublishedComponent&) = delete;
+        PublishedComponent& operator=(const PublishedComponent&) = delete;
+        virtual ~PublishedComponent() = default;
+        virtual void Build(TForm& form, const ComponentModel& model) const = 0;
+
+        std::string name;
+        std::string className;
     };
 
     template <class Component>
-    static std::unique_ptr<TComponent> CreateInto(const ComponentModel& model, void* field, TForm& form) {
+    struct FieldOf final : PublishedComponent {
+        FieldOf(std::string fieldName, Component*& component)
+            : PublishedComponent(std::move(fieldName), Component::Model::className), field(component) {}
+        void Build(TForm& form, const ComponentModel& model) const override { field = &form.Add<Component>(model); }
+
+        Component*& field;
+    };
+
+    struct PublishedHandler {
+        std::string name;
+        TNotifyEvent handler;
+    };
+
+    // Makes the component the model describes, owned by the form; a control
+    // is also added to the form's controls.
+    template <class Component>
+    Component& Add(const ComponentModel& model) {
         // The reader has checked that the field's class is the one declared.
         const auto& described = std::get<typename Component::Model>(model);
         auto component = std::make_unique<Component>(described);
+        Component& added = *component;
         if constexpr (requires { described.onClick; }) {
-            component->OnClick = form.HandlerNamed(described.onClick);
+            added.OnClick = HandlerNamed(described.onClick);
         }
-        *static_cast<Component**>(field) = component.get();
         if constexpr (std::is_base_of_v<TControl, Component>) {
-            form.controls_.push_back(component.get());
+            controls_.push_back(&added);
         }
-        return component;
+        components_.push_back(std::move(component));
+        return added;
     }
 
     void BuildComponents(FormDescription&& description);
@@ -97,9 +121,8 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string className_;
-    PublishedForm published_;
-    std::vector<Factory> factories_;
-    std::vector<TNotifyEvent> handlers_;
+    std::vector<std::unique_ptr<PublishedComponent>> fields_;
+    std::vector<PublishedHandler> handlers_;
     std::vector<std::unique_ptr<TComponent>> components_;
     std::vector<TControl*> controls_;
 

@@ -7,6 +7,7 @@
 // noted with its line; the field then keeps what it had. Only the reader
 // makes one (form_description.cpp).
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -15,14 +16,17 @@
 
 namespace forms {
 
-struct DescribedObject;
-struct DescribedProperty;
+namespace syntax {
+struct Object;
+struct Property;
+}  // namespace syntax
+
 struct FormReading;
 
 class PropertyReader {
 public:
     // className: the object's class, as faults name it.
-    PropertyReader(const DescribedObject& object, std::string_view className, FormReading& form);
+    PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form);
 
     // Integers, within 16 bits, as windows take coordinates.
     void Position(std::string_view name, int& field);  // any
@@ -47,18 +51,18 @@ public:
     void NoteUntaken();
 
 private:
-    // The value of the property so named when it is set once and of that kind.
-    template <class Kind>
-    [[nodiscard]] const Kind* Take(std::string_view name);
+    // The property so named when it is set, and its value is of the kind at
+    // that place among syntax::Value's alternatives.
+    [[nodiscard]] const syntax::Property* Take(std::string_view name, std::size_t kind);
     [[nodiscard]] std::optional<int> TakeInteger(std::string_view name, int minimum, bool nonZero);
     [[nodiscard]] std::string Subject() const;  // "Left of TEdit"
     void Fault(std::string message);  // about the property last found
 
-    const DescribedObject& object_;
+    const syntax::Object& object_;
     std::string_view className_;
     FormReading& form_;
     std::vector<std::string_view> asked_;  // the names the calls asked for
-    const DescribedProperty* found_ = nullptr;
+    const syntax::Property* found_ = nullptr;  // by the last Take
 };
 
 }  // namespace forms
