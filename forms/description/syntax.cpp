@@ -69,205 +69,198 @@ public:
     explicit LineReader(std::string_view line) : rest_(line) {}
 
     // Adds the line's statement to the tree.
-    Fault ReadInto(Tree& tree, int line);
+    Fault ReadInto(Tree& tree, int line) {
+        SkipBlanks();
+        if (AtEnd() || rest_.front() == '#') {
+            return std::nullopt;
+        }
+        const std::string_view name = TakeIdentifier();
+        if (name.empty()) {
+            return "expected a component name at the start of the line, found " + Found();
+        }
+        std::string dotted(name);  // "Form1.Font.Height"
+        while (Accept('.')) {
+            const std::string_view part = TakeIdentifier();
+            if (part.empty()) {
+                return "expected a property name after '.', found " + Found();
+            }
+            (dotted += '.') += part;
+        }
+        const bool namesProperty = dotted.size() > name.size();
+        SkipBlanks();
+        if (Accept('=')) {
+            if (!namesProperty) {
+                return "expected Component.Property before '=', found only " + Quoted(name);
+            }
+            Value value;
+            Fault fault = ReadValue(value);
+            return fault ? fault : Assign(tree, name, std::string_view(dotted).substr(name.size() + 1), line, std::move(value));
+        }
+        if (TakeIdentifier() != "is") {
+            return "expected '=' or 'is' after " + Quoted(dotted);
+        }
+        if (namesProperty) {
+            return "a declaration names a component, not a property: " + Quoted(dotted);
+        }
+        SkipBlanks();
+        const std::string_view className = TakeIdentifier();
+        if (className.empty()) {
+            return "expected a class name after 'is', found " + Found();
+        }
+        SkipBlanks();
+        return AtEnd() ? Declare(tree, name, className, line) : "unexpected " + Found() + " after the class name";
+    }
 
 private:
     [[nodiscard]] bool AtEnd() const { return rest_.empty(); }
     [[nodiscard]] std::string Found() const { return AtEnd() ? "the end of the line" : DescribeByte(rest_.front()); }
-    char Take();
-    bool Accept(char c);
     void SkipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t"), rest_.size())); }
-    std::string_view TakeWhile(bool (*isPart)(char));
-    std::string_view TakeIdentifier();  // empty when none starts here
 
-    Fault ReadValue(Value& value);  // all that follows the '='
-    Fault ReadText(std::string& text);  // after the opening quote
-    Fault ReadEscape(std::string& text);  // after a backslash
-    Fault ReadInteger(std::int16_t& value);
-    Fault ReadSet(IdentifierSet& members);  // after the opening brace
-
-    std::string_view rest_;
-};
-
-char LineReader::Take() {
-    const char c = rest_.front();
-    rest_.remove_prefix(1);
-    return c;
-}
-
-bool LineReader::Accept(char c) {
-    if (AtEnd() || rest_.front() != c) {
-        return false;
+    char Take() {
+        const char c = rest_.front();
+        rest_.remove_prefix(1);
+        return c;
     }
-    rest_.remove_prefix(1);
-    return true;
-}
 
-std::string_view LineReader::TakeWhile(bool (*isPart)(char)) {
-    const std::string_view run(rest_.begin(), std::ranges::find_if_not(rest_, isPart));
-    rest_.remove_prefix(run.size());
-    return run;
-}
-
-std::string_view LineReader::TakeIdentifier() {
-    return AtEnd() || !IsIdentifierStart(rest_.front()) ? std::string_view{} : TakeWhile(IsIdentifierPart);
-}
-
-Fault LineReader::ReadInto(Tree& tree, int line) {
-    SkipBlanks();
-    if (AtEnd() || rest_.front() == '#') {
-        return std::nullopt;
-    }
-    const std::string_view name = TakeIdentifier();
-    if (name.empty()) {
-        return "expected a component name at the start of the line, found " + Found();
-    }
-    std::string dotted(name);  // "Form1.Font.Height"
-    while (Accept('.')) {
-        const std::string_view part = TakeIdentifier();
-        if (part.empty()) {
-            return "expected a property name after '.', found " + Found();
+    bool Accept(char c) {
+        if (AtEnd() || rest_.front() != c) {
+            return false;
         }
-        (dotted += '.') += part;
+        rest_.remove_prefix(1);
+        return true;
     }
-    const bool namesProperty = dotted.size() > name.size();
-    SkipBlanks();
-    if (Accept('=')) {
-        if (!namesProperty) {
-            return "expected Component.Property before '=', found only " + Quoted(name);
-        }
-        Value value;
-        Fault fault = ReadValue(value);
-        return fault ? fault : Assign(tree, name, std::string_view(dotted).substr(name.size() + 1), line, std::move(value));
-    }
-    if (TakeIdentifier() != "is") {
-        return "expected '=' or 'is' after " + Quoted(dotted);
-    }
-    if (namesProperty) {
-        return "a declaration names a component, not a property: " + Quoted(dotted);
-    }
-    SkipBlanks();
-    const std::string_view className = TakeIdentifier();
-    if (className.empty()) {
-        return "expected a class name after 'is', found " + Found();
-    }
-    SkipBlanks();
-    return AtEnd() ? Declare(tree, name, className, line) : "unexpected " + Found() + " after the class name";
-}
 
-Fault LineReader::ReadValue(Value& value) {
-    SkipBlanks();
-    if (AtEnd()) {
-        return "a value is missing after '='";
+    std::string_view TakeWhile(bool (*isPart)(char)) {
+        const std::string_view run(rest_.begin(), std::ranges::find_if_not(rest_, isPart));
+        rest_.remove_prefix(run.size());
+        return run;
     }
-    const char first = rest_.front();
-    Fault fault;
-    if (Accept('"')) {
-        fault = ReadText(value.emplace<std::string>());
-    } else if (Accept('{')) {
-        fault = ReadSet(value.emplace<IdentifierSet>());
-    } else if (IsDigit(first) || first == '-' || first == '+') {
-        fault = ReadInteger(value.emplace<std::int16_t>());
-    } else if (IsIdentifierStart(first)) {
-        value = Identifier{std::string(TakeIdentifier())};
-    } else {
-        return "expected a value after '=', found " + DescribeByte(first);
-    }
-    SkipBlanks();
-    return fault || AtEnd() ? fault : "unexpected " + Found() + " after the value";
-}
 
-Fault LineReader::ReadText(std::string& text) {
-    while (!AtEnd()) {
-        const char c = Take();
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '"') {
-            return std::nullopt;
-        }
-        if ((code < 0x20 && c != '\t') || code == 0x7F) {
-            return "a text cannot hold the raw control " + DescribeByte(c) + "; write it as an escape";
-        }
-        if (c != '\\') {
-            text += c;
-        } else if (Fault fault = ReadEscape(text)) {
-            return fault;
-        }
+    // Empty when none starts here.
+    std::string_view TakeIdentifier() {
+        return AtEnd() || !IsIdentifierStart(rest_.front()) ? std::string_view{} : TakeWhile(IsIdentifierPart);
     }
-    return "the text is not closed: a '\"' is missing";
-}
 
-Fault LineReader::ReadEscape(std::string& text) {
-    if (AtEnd()) {
+    // All that follows the '='.
+    Fault ReadValue(Value& value) {
+        SkipBlanks();
+        if (AtEnd()) {
+            return "a value is missing after '='";
+        }
+        const char first = rest_.front();
+        Fault fault;
+        if (Accept('"')) {
+            fault = ReadText(value.emplace<std::string>());
+        } else if (Accept('{')) {
+            fault = ReadSet(value.emplace<IdentifierSet>());
+        } else if (IsDigit(first) || first == '-' || first == '+') {
+            fault = ReadInteger(value.emplace<std::int16_t>());
+        } else if (IsIdentifierStart(first)) {
+            value = Identifier{std::string(TakeIdentifier())};
+        } else {
+            return "expected a value after '=', found " + DescribeByte(first);
+        }
+        SkipBlanks();
+        return fault || AtEnd() ? fault : "unexpected " + Found() + " after the value";
+    }
+
+    // After the opening quote, up to and including the closing one.
+    Fault ReadText(std::string& text) {
+        while (!AtEnd()) {
+            const char c = Take();
+            const auto code = static_cast<unsigned char>(c);
+            if (c == '"') {
+                return std::nullopt;
+            }
+            if ((code < 0x20 && c != '\t') || code == 0x7F) {
+                return "a text cannot hold the raw control " + DescribeByte(c) + "; write it as an escape";
+            }
+            if (c != '\\') {
+                text += c;
+            } else if (Fault fault = ReadEscape(text)) {
+                return fault;
+            }
+        }
         return "the text is not closed: a '\"' is missing";
     }
-    const char c = Take();
-    constexpr std::string_view escapes = "\"\\nrt";
-    if (const std::size_t at = escapes.find(c); at != std::string_view::npos) {
-        text += "\"\\\n\r\t"[at];
+
+    // After a backslash in a text.
+    Fault ReadEscape(std::string& text) {
+        if (AtEnd()) {
+            return "the text is not closed: a '\"' is missing";
+        }
+        const char c = Take();
+        constexpr std::string_view escapes = "\"\\nrt";
+        if (const std::size_t at = escapes.find(c); at != std::string_view::npos) {
+            text += "\"\\\n\r\t"[at];
+            return std::nullopt;
+        }
+        if (c != 'x') {
+            const std::string escape = messages::IsPrintable(c) ? std::string{'\'', '\\', c, '\''}
+                                                                : "'\\' before " + DescribeByte(c);
+            return "unknown escape " + escape + " in a text";
+        }
+        int code = 0;
+        for (int digit = 0; digit < 2; ++digit) {
+            const int value = AtEnd() ? -1 : HexDigit(Take());
+            if (value < 0) {
+                return "the escape \\x needs two hex digits";
+            }
+            code = code * 16 + value;
+        }
+        if (code == 0) {
+            // Window texts end at the first NUL, so it would silently cut the text.
+            return "a text cannot hold a NUL byte (\\x00)";
+        }
+        text += static_cast<char>(code);
         return std::nullopt;
     }
-    if (c != 'x') {
-        const std::string escape = messages::IsPrintable(c) ? std::string{'\'', '\\', c, '\''}
-                                                            : "'\\' before " + DescribeByte(c);
-        return "unknown escape " + escape + " in a text";
-    }
-    int code = 0;
-    for (int digit = 0; digit < 2; ++digit) {
-        const int value = AtEnd() ? -1 : HexDigit(Take());
-        if (value < 0) {
-            return "the escape \\x needs two hex digits";
+
+    Fault ReadInteger(std::int16_t& value) {
+        const std::string_view start = rest_;
+        const bool negative = Accept('-');
+        const bool hasSign = negative || Accept('+');
+        const std::string_view digits = TakeWhile(IsIdentifierPart);
+        const std::string_view written = start.substr(0, digits.size() + (hasSign ? 1 : 0));
+        if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) {
+            return Quoted(written) + " is not a number";
         }
-        code = code * 16 + value;
-    }
-    if (code == 0) {
-        // Window texts end at the first NUL, so it would silently cut the text.
-        return "a text cannot hold a NUL byte (\\x00)";
-    }
-    text += static_cast<char>(code);
-    return std::nullopt;
-}
-
-Fault LineReader::ReadInteger(std::int16_t& value) {
-    const std::string_view start = rest_;
-    const bool negative = Accept('-');
-    const bool hasSign = negative || Accept('+');
-    const std::string_view digits = TakeWhile(IsIdentifierPart);
-    const std::string_view written = start.substr(0, digits.size() + (hasSign ? 1 : 0));
-    if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) {
-        return Quoted(written) + " is not a number";
-    }
-    // from_chars takes a minus sign but no plus sign.
-    const std::string_view parsed = negative ? written : digits;
-    if (std::from_chars(parsed.data(), parsed.data() + parsed.size(), value).ec != std::errc{}) {
-        return "the number " + Quoted(written) + " does not fit in 16 bits";
-    }
-    return std::nullopt;
-}
-
-Fault LineReader::ReadSet(IdentifierSet& members) {
-    SkipBlanks();
-    if (Accept('}')) {
+        // from_chars takes a minus sign but no plus sign.
+        const std::string_view parsed = negative ? written : digits;
+        if (std::from_chars(parsed.data(), parsed.data() + parsed.size(), value).ec != std::errc{}) {
+            return "the number " + Quoted(written) + " does not fit in 16 bits";
+        }
         return std::nullopt;
     }
-    while (true) {
-        const std::string_view member = TakeIdentifier();
-        if (member.empty()) {
-            return AtEnd() ? "the set is not closed: a '}' is missing" : "expected a name in the set, found " + Found();
-        }
-        members.push_back(Identifier{std::string(member)});
+
+    // After the opening brace, up to and including the closing one.
+    Fault ReadSet(IdentifierSet& members) {
         SkipBlanks();
         if (Accept('}')) {
             return std::nullopt;
         }
-        if (AtEnd()) {
-            return "the set is not closed: a '}' is missing";
+        while (true) {
+            const std::string_view member = TakeIdentifier();
+            if (member.empty()) {
+                return AtEnd() ? "the set is not closed: a '}' is missing" : "expected a name in the set, found " + Found();
+            }
+            members.push_back(Identifier{std::string(member)});
+            SkipBlanks();
+            if (Accept('}')) {
+                return std::nullopt;
+            }
+            if (AtEnd()) {
+                return "the set is not closed: a '}' is missing";
+            }
+            if (!Accept(',')) {
+                return "expected ',' or '}' in the set, found " + Found();
+            }
+            SkipBlanks();
         }
-        if (!Accept(',')) {
-            return "expected ',' or '}' in the set, found " + Found();
-        }
-        SkipBlanks();
     }
-}
+
+    std::string_view rest_;
+};
 
 // The next line of rest without its LF or CRLF; rest moves past it. A
 // description saved on Windows reads as the same one saved elsewhere. LF CR,
