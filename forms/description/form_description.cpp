@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -119,10 +120,8 @@ std::optional<DescriptionError> FindBadControlName(const syntax::Tree& described
             continue;
         }
         std::vector<std::string_view> focusable;
-        for (const ComponentClass& componentClass : componentClasses) {
-            if (componentClass.canHaveFocus) {
-                focusable.push_back(componentClass.name);
-            }
+        for (const ComponentClass& componentClass : componentClasses | std::views::filter(&ComponentClass::canHaveFocus)) {
+            focusable.push_back(componentClass.name);
         }
         return DescriptionError{named.line, named.subject + " names " + Quoted(named.name) +
                                                 ", which is not a declared " + messages::JoinWithOr(focusable)};

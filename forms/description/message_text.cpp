@@ -16,23 +16,6 @@ std::string Quoted(std::string_view token) {
     return quoted;
 }
 
-bool IsPrintable(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    return code > 0x20 && code < 0x7F;
-}
-
-std::string DescribeByte(char byte) {
-    if (IsPrintable(byte)) {
-        return std::string{'\'', byte, '\''};
-    }
-    constexpr std::string_view hexDigits = "0123456789ABCDEF";
-    const auto code = static_cast<unsigned char>(byte);
-    std::string described = "byte 0x";
-    described += hexDigits[code >> 4];
-    described += hexDigits[code & 0x0F];
-    return described;
-}
-
 std::string JoinWithOr(std::span<const std::string_view> names) {
     std::string joined;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -10,9 +10,27 @@
 namespace forms::syntax {
 namespace {
 
-using messages::DescribeByte;
 using messages::Quoted;
 using Fault = std::optional<std::string>;
+
+// Visible ASCII: not a blank, not a control byte, not beyond 0x7E.
+bool IsPrintable(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code > 0x20 && code < 0x7F;
+}
+
+// 'x' for a printable character, otherwise "byte 0x00".
+std::string DescribeByte(char byte) {
+    if (IsPrintable(byte)) {
+        return std::string{'\'', byte, '\''};
+    }
+    constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    const auto code = static_cast<unsigned char>(byte);
+    std::string described = "byte 0x";
+    described += hexDigits[code >> 4];
+    described += hexDigits[code & 0x0F];
+    return described;
+}
 
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -196,7 +214,7 @@ private:
             return std::nullopt;
         }
         if (c != 'x') {
-            const std::string escape = messages::IsPrintable(c) ? std::string{'\'', '\\', c, '\''}
+            const std::string escape = IsPrintable(c) ? std::string{'\'', '\\', c, '\''}
                                                                 : "'\\' before " + DescribeByte(c);
             return "unknown escape " + escape + " in a text";
         }

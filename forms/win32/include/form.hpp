@@ -47,7 +47,10 @@ protected:
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        fields_.push_back(std::make_unique<FieldOf<Component>>(std::move(name), field));
+        auto published = std::make_unique<FieldOf<Component>>(field);
+        published->name = std::move(name);
+        published->className = Component::Model::className;
+        fields_.push_back(std::move(published));
     }
 
     template <class Form>
@@ -56,13 +59,9 @@ protected:
     }
 
 private:
-    // A published field as the description declares it, and how its
-    // component is built from the model read and the field pointed at it.
+    // A published field as the description declares it; Build makes its
+    // component from the model read and points the field at it.
     struct PublishedComponent {
-        PublishedComponent(std::string fieldName, std::string_view fieldClass)
-            : name(std::move(fieldName)), className(fieldClass) {}
-        PublishedComponent(const PublishedComponent&) = delete;
-        PublishedComponent& operator=(const PublishedComponent&) = delete;
         virtual ~PublishedComponent() = default;
         virtual void Build(TForm& form, const ComponentModel& model) const = 0;
 
@@ -72,8 +71,7 @@ private:
 
     template <class Component>
     struct FieldOf final : PublishedComponent {
-        FieldOf(std::string fieldName, Component*& component)
-            : PublishedComponent(std::move(fieldName), Component::Model::className), field(component) {}
+        explicit FieldOf(Component*& component) : field(component) {}
         void Build(TForm& form, const ComponentModel& model) const override { field = &form.Add<Component>(model); }
 
         Component*& field;
