@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ constexpr std::array componentClasses{
 };
 
 const ComponentClass* FindClass(std::string_view name) {
-    const auto found = std::ranges::find(componentClasses, name, &ComponentClass::name);
+    const auto* const found = std::ranges::find(componentClasses, name, &ComponentClass::name);
     return found == componentClasses.end() ? nullptr : &*found;
 }
 
@@ -89,15 +90,13 @@ void ReadComponent(const syntax::Object& object, FormReading& reading, std::vect
 // A tab order is at fault on the line after another of the same value.
 void CheckTabOrders(FormReading& reading) {
     for (const TabOrderSet& set : reading.tabOrders) {
-        const TabOrderSet* first = &set;
-        for (const TabOrderSet& other : reading.tabOrders) {
-            if (other.value == set.value && other.line < first->line) {
-                first = &other;
-            }
-        }
-        if (first != &set) {
-            reading.Fault(set.line, set.subject + " has the same value as " + std::string(first->owner) +
-                                        "'s (line " + std::to_string(first->line) + ")");
+        auto sameValue = reading.tabOrders | std::views::filter([&set](const TabOrderSet& other) {
+                             return other.value == set.value;
+                         });
+        const TabOrderSet& first = *std::ranges::min_element(sameValue, {}, &TabOrderSet::line);
+        if (&first != &set) {
+            reading.Fault(set.line, set.subject + " has the same value as " + std::string(first.owner) + "'s (line " +
+                                        std::to_string(first.line) + ")");
         }
     }
 }
@@ -120,9 +119,9 @@ std::optional<DescriptionError> FindBadControlName(const syntax::Tree& described
             continue;
         }
         std::vector<std::string_view> focusable;
-        for (const ComponentClass& componentClass : componentClasses | std::views::filter(&ComponentClass::canHaveFocus)) {
-            focusable.push_back(componentClass.name);
-        }
+        std::ranges::copy(componentClasses | std::views::filter(&ComponentClass::canHaveFocus) |
+                              std::views::transform(&ComponentClass::name),
+                          std::back_inserter(focusable));
         return DescriptionError{named.line, named.subject + " names " + Quoted(named.name) +
                                                 ", which is not a declared " + messages::JoinWithOr(focusable)};
     }

@@ -136,13 +136,16 @@ void PropertyReader::SetOf(std::string_view name, std::initializer_list<std::str
     }
     for (auto member = members->begin(); member != members->end(); ++member) {
         if (allowed.size() == 0) {
-            return Fault(Subject() + " must be the empty set {}, not hold " + Quoted(member->name));
+            Fault(Subject() + " must be the empty set {}, not hold " + Quoted(member->name));
+            return;
         }
         if (!IsAllowed(allowed, *member)) {
-            return Fault(Subject() + " cannot hold " + Quoted(member->name) + TakesOnly(allowed));
+            Fault(Subject() + " cannot hold " + Quoted(member->name) + TakesOnly(allowed));
+            return;
         }
         if (std::find(members->begin(), member, *member) != member) {
-            return Fault(Subject() + " lists " + Quoted(member->name) + " twice");
+            Fault(Subject() + " lists " + Quoted(member->name) + " twice");
+            return;
         }
     }
 }

@@ -62,7 +62,7 @@ struct ControlModel {
     int width = 0;
     int height = 0;
 
-    void ReadFrom(PropertyReader& properties) {
+    void ReadBounds(PropertyReader& properties) {
         properties.Position("Left", left);
         properties.Position("Top", top);
         properties.Size("Width", width);
@@ -77,7 +77,7 @@ struct EditModel : ControlModel {
     std::optional<int> tabOrder;
 
     void ReadFrom(PropertyReader& properties) {
-        ControlModel::ReadFrom(properties);
+        ReadBounds(properties);
         properties.Text("Text", text);
         properties.TabOrder(tabOrder);
     }
@@ -91,7 +91,7 @@ struct ButtonModel : ControlModel {
     std::string onClick;  // the handler's name, or empty
 
     void ReadFrom(PropertyReader& properties) {
-        ControlModel::ReadFrom(properties);
+        ReadBounds(properties);
         properties.Text("Caption", caption);
         properties.TabOrder(tabOrder);
         properties.Handler("OnClick", onClick);
@@ -104,7 +104,7 @@ struct LabelModel : ControlModel {
     std::string caption;
 
     void ReadFrom(PropertyReader& properties) {
-        ControlModel::ReadFrom(properties);
+        ReadBounds(properties);
         properties.Text("Caption", caption);
     }
     friend bool operator==(const LabelModel&, const LabelModel&) = default;
