@@ -43,7 +43,7 @@ constexpr std::array componentClasses{
 
 const ComponentClass* FindClass(std::string_view name) {
     const auto* const found = std::ranges::find(componentClasses, name, &ComponentClass::name);
-    return found == componentClasses.end() ? nullptr : &*found;
+    return found == componentClasses.end() ? nullptr : found;
 }
 
 void ReadForm(const syntax::Object& object, FormReading& reading, FormModel& form) {
