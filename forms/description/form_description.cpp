@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@ namespace forms {
 namespace {
 
 using messages::Quoted;
+using Components = std::span<const syntax::Object>;  // the objects after the form's
 
 // A component class the form layer builds: how a model of it is read, and
 // whether its controls can have the focus.
@@ -101,9 +103,9 @@ void CheckTabOrders(FormReading& reading) {
     }
 }
 
-std::optional<DescriptionError> FindMissingField(const syntax::Tree& described, const PublishedForm& published) {
+std::optional<DescriptionError> FindMissingField(Components components, const PublishedForm& published) {
     for (const PublishedField& field : published.fields) {
-        if (std::ranges::find(described.components, field.name, &syntax::Object::name) == described.components.end()) {
+        if (std::ranges::find(components, field.name, &syntax::Object::name) == components.end()) {
             return DescriptionError{0, "the field " + field.name + " (" + field.className + ") of " +
                                            published.className + " is not declared"};
         }
@@ -112,10 +114,10 @@ std::optional<DescriptionError> FindMissingField(const syntax::Tree& described, 
 }
 
 // A control can be named only once every component is declared.
-std::optional<DescriptionError> FindBadControlName(const syntax::Tree& described, const FormReading& reading) {
+std::optional<DescriptionError> FindBadControlName(Components components, const FormReading& reading) {
     for (const ControlNamed& named : reading.controlsNamed) {
-        const auto control = std::ranges::find(described.components, named.name, &syntax::Object::name);
-        if (control != described.components.end() && FindClass(control->className)->canHaveFocus) {
+        const auto control = std::ranges::find(components, named.name, &syntax::Object::name);
+        if (control != components.end() && FindClass(control->className)->canHaveFocus) {
             continue;
         }
         std::vector<std::string_view> focusable;
@@ -132,12 +134,14 @@ std::optional<DescriptionError> FindBadControlName(const syntax::Tree& described
 
 ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published) {
     const syntax::Tree described = syntax::ReadTree(source);
+    if (described.objects.empty()) {
+        return described.stop.value_or(DescriptionError{0, "the description declares no form"});
+    }
     FormReading reading(published);
     FormDescription description;
-    if (!described.form.name.empty()) {
-        ReadForm(described.form, reading, description.form);
-    }
-    for (const syntax::Object& component : described.components) {
+    ReadForm(described.objects.front(), reading, description.form);
+    const Components components = std::span(described.objects).subspan(1);
+    for (const syntax::Object& component : components) {
         ReadComponent(component, reading, description.components);
     }
     CheckTabOrders(reading);
@@ -148,13 +152,10 @@ ReadResult ReadFormDescription(std::string_view source, const PublishedForm& pub
     if (described.stop) {
         return *described.stop;
     }
-    if (described.form.name.empty()) {
-        return DescriptionError{0, "the description declares no form"};
-    }
-    if (auto missing = FindMissingField(described, published)) {
+    if (auto missing = FindMissingField(components, published)) {
         return std::move(*missing);
     }
-    if (auto badName = FindBadControlName(described, reading)) {
+    if (auto badName = FindBadControlName(components, reading)) {
         return std::move(*badName);
     }
     return description;

@@ -2,6 +2,7 @@
 
 // Pieces of the reader's error messages.
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,9 +10,24 @@
 namespace forms::messages {
 
 // 'name' in quotes, cut short so that a huge token cannot make a huge message.
-[[nodiscard]] std::string Quoted(std::string_view token);
+[[nodiscard]] inline std::string Quoted(std::string_view token) {
+    constexpr std::size_t longest = 40;
+    std::string quoted(1, '\'');
+    quoted += token.substr(0, longest);
+    quoted += token.size() > longest ? "...'" : "'";
+    return quoted;
+}
 
 // "a", "a or b", "a, b or c"
-[[nodiscard]] std::string JoinWithOr(std::span<const std::string_view> names);
+[[nodiscard]] inline std::string JoinWithOr(std::span<const std::string_view> names) {
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            joined += i + 1 == names.size() ? " or " : ", ";
+        }
+        joined += names[i];
+    }
+    return joined;
+}
 
 }  // namespace forms::messages

@@ -21,7 +21,6 @@ using syntax::Identifier;
 enum Kind : std::uint8_t { integer, text, identifier, set };
 constexpr std::array<std::string_view, 4> kindNames{"an integer", "a text", "an identifier", "a set"};
 
-constexpr int smallest = std::numeric_limits<std::int16_t>::min();
 constexpr int largest = std::numeric_limits<std::int16_t>::max();
 
 template <class Value>
@@ -75,20 +74,8 @@ std::optional<int> PropertyReader::TakeInteger(std::string_view name, int minimu
     return value == nullptr ? std::nullopt : std::optional<int>(*value);
 }
 
-void PropertyReader::Position(std::string_view name, int& field) {
-    field = TakeInteger(name, smallest, false).value_or(field);
-}
-
-void PropertyReader::Size(std::string_view name, int& field) {
-    field = TakeInteger(name, 0, false).value_or(field);
-}
-
-void PropertyReader::Positive(std::string_view name, int& field) {
-    field = TakeInteger(name, 1, false).value_or(field);
-}
-
-void PropertyReader::NonZero(std::string_view name, int& field) {
-    field = TakeInteger(name, smallest, true).value_or(field);
+void PropertyReader::Integer(std::string_view name, int& field, int minimum, bool nonZero) {
+    field = TakeInteger(name, minimum, nonZero).value_or(field);
 }
 
 void PropertyReader::TabOrder(std::optional<int>& field) {

@@ -44,30 +44,16 @@ constexpr bool IsIdentifierPart(char c) {
     return IsIdentifierStart(c) || IsDigit(c);
 }
 
-// The digit's value, or -1 for a byte that is no hex digit.
-int HexDigit(char c) {
-    const std::size_t at = std::string_view("0123456789abcdef0123456789ABCDEF").find(c);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at % 16);
-}
-
 Object* Find(Tree& tree, std::string_view name) {
-    if (tree.form.name == name) {
-        return &tree.form;
-    }
-    const auto found = std::ranges::find(tree.components, name, &Object::name);
-    return found == tree.components.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(tree.objects, name, &Object::name);
+    return found == tree.objects.end() ? nullptr : &*found;
 }
 
 Fault Declare(Tree& tree, std::string_view name, std::string_view className, int line) {
     if (const Object* earlier = Find(tree, name)) {
         return Quoted(name) + " is declared twice (first on line " + std::to_string(earlier->line) + ")";
     }
-    Object declared{std::string(name), std::string(className), line, {}};
-    if (tree.form.name.empty()) {
-        tree.form = std::move(declared);
-    } else {
-        tree.components.push_back(std::move(declared));
-    }
+    tree.objects.push_back({std::string(name), std::string(className), line, {}});
     return std::nullopt;
 }
 
@@ -218,14 +204,13 @@ private:
                                                                 : "'\\' before " + DescribeByte(c);
             return "unknown escape " + escape + " in a text";
         }
-        int code = 0;
-        for (int digit = 0; digit < 2; ++digit) {
-            const int value = AtEnd() ? -1 : HexDigit(Take());
-            if (value < 0) {
-                return "the escape \\x needs two hex digits";
-            }
-            code = code * 16 + value;
+        const std::string_view digits = rest_.substr(0, 2);
+        const char* const digitsEnd = digits.data() + digits.size();
+        unsigned char code = 0;
+        if (digits.size() != 2 || std::from_chars(digits.data(), digitsEnd, code, 16).ptr != digitsEnd) {
+            return "the escape \\x needs two hex digits";
         }
+        rest_.remove_prefix(2);
         if (code == 0) {
             // Window texts end at the first NUL, so it would silently cut the text.
             return "a text cannot hold a NUL byte (\\x00)";
@@ -257,24 +242,19 @@ private:
         if (Accept('}')) {
             return std::nullopt;
         }
-        while (true) {
+        do {
+            SkipBlanks();
             const std::string_view member = TakeIdentifier();
             if (member.empty()) {
                 return AtEnd() ? "the set is not closed: a '}' is missing" : "expected a name in the set, found " + Found();
             }
             members.push_back(Identifier{std::string(member)});
             SkipBlanks();
-            if (Accept('}')) {
-                return std::nullopt;
-            }
-            if (AtEnd()) {
-                return "the set is not closed: a '}' is missing";
-            }
-            if (!Accept(',')) {
-                return "expected ',' or '}' in the set, found " + Found();
-            }
-            SkipBlanks();
+        } while (Accept(','));
+        if (Accept('}')) {
+            return std::nullopt;
         }
+        return AtEnd() ? "the set is not closed: a '}' is missing" : "expected ',' or '}' in the set, found " + Found();
     }
 
     std::string_view rest_;

@@ -45,8 +45,7 @@ struct Object {
 };
 
 struct Tree {
-    Object form;  // no name when nothing is declared
-    std::vector<Object> components;
+    std::vector<Object> objects;  // the form first, then its components
     // The fault that ended the reading of the lines, if one did; the objects
     // then hold what the lines before it say.
     std::optional<DescriptionError> stop;

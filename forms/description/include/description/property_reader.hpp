@@ -8,7 +8,9 @@
 // makes one (form_description.cpp).
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +31,10 @@ public:
     PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form);
 
     // Integers, within 16 bits, as windows take coordinates.
-    void Position(std::string_view name, int& field);  // any
-    void Size(std::string_view name, int& field);      // from 0
-    void Positive(std::string_view name, int& field);  // from 1
-    void NonZero(std::string_view name, int& field);
+    void Position(std::string_view name, int& field) { Integer(name, field, smallest); }
+    void Size(std::string_view name, int& field) { Integer(name, field, 0); }
+    void Positive(std::string_view name, int& field) { Integer(name, field, 1); }
+    void NonZero(std::string_view name, int& field) { Integer(name, field, smallest, true); }
     // Each focusable control's place in the Tab key's order; no two controls
     // share one.
     void TabOrder(std::optional<int>& field);
@@ -51,10 +53,13 @@ public:
     void NoteUntaken();
 
 private:
+    static constexpr int smallest = std::numeric_limits<std::int16_t>::min();
+
     // The property so named when it is set, and its value is of the kind at
     // that place among syntax::Value's alternatives.
     [[nodiscard]] const syntax::Property* Take(std::string_view name, std::size_t kind);
     [[nodiscard]] std::optional<int> TakeInteger(std::string_view name, int minimum, bool nonZero);
+    void Integer(std::string_view name, int& field, int minimum, bool nonZero = false);
     [[nodiscard]] std::string Subject() const;  // "Left of TEdit"
     void Fault(std::string message);  // about the property last found
 
