@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -74,23 +75,16 @@ void showReport(std::span<const std::wstring_view> report, std::string_view byte
     std::array<wchar_t, 2048> text;  // filled below, as far as it goes
     wchar_t* end = text.data();
     const wchar_t* const last = end + text.size() - 1;
+    const auto append = [&end, last](auto c) {
+        if (end != last) {
+            *end++ = static_cast<wchar_t>(c);
+        }
+    };
     for (const std::wstring_view part : report) {
-        for (const wchar_t c : part) {
-            if (end != last) {
-                *end++ = c;
-            }
-        }
+        std::ranges::for_each(part, append);
     }
-    for (const char byte : bytes) {
-        if (end != last) {
-            *end++ = static_cast<wchar_t>(static_cast<unsigned char>(byte));
-        }
-    }
-    for (const wchar_t c : wide) {
-        if (end != last) {
-            *end++ = c;
-        }
-    }
+    std::ranges::for_each(bytes, [&append](char byte) { append(static_cast<unsigned char>(byte)); });
+    std::ranges::for_each(wide, append);
     *end = L'\0';
     MessageBoxW(nullptr, text.data(), reportTitle(), MB_OK | MB_ICONERROR | style);
 }

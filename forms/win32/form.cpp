@@ -108,7 +108,7 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
     // screen of another resolution is laid out again for that one.
     const int pixelsPerInch = systemPixelsPerInch();
     font_ = FontFor(pixelsPerInch);
-    const LayoutScale scale = ScaleFor(font_, pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font_.get(), pixelsPerInch);
     if (!CreateFormWindow(WindowSize(scale, pixelsPerInch))) {
         return WindowCreationError{};
     }
@@ -122,7 +122,7 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
 PublishedForm TForm::Published() const {
     PublishedForm published{className_, {}, {}};
     for (const auto& field : fields_) {
-        published.fields.push_back({field->name, field->className});
+        published.fields.push_back(*field);
     }
     for (const PublishedHandler& handler : handlers_) {
         published.handlers.push_back(handler.name);
@@ -159,11 +159,11 @@ bool TForm::CreateFormWindow(SIZE size) {
 }
 
 GdiFont TForm::FontFor(int pixelsPerInch) const {
-    return {WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch)};
+    return CreateGdiFont(WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch));
 }
 
-LayoutScale TForm::ScaleFor(const GdiFont& font, int pixelsPerInch) const {
-    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(font.TextHeight(), model_.textHeight)
+LayoutScale TForm::ScaleFor(HFONT font, int pixelsPerInch) const {
+    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(TextHeight(font), model_.textHeight)
                                                  : LayoutScale();
 }
 
@@ -178,12 +178,12 @@ SIZE TForm::WindowSize(const LayoutScale& scale, int framePixelsPerInch) const {
 // the new one.
 void TForm::TakeResolution(int pixelsPerInch, POINT topLeft) {
     GdiFont font = FontFor(pixelsPerInch);
-    const LayoutScale scale = ScaleFor(font, pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font.get(), pixelsPerInch);
     const SIZE size = WindowSize(scale, windowPixelsPerInch(handle_));
     SetWindowPos(handle_, nullptr, topLeft.x, topLeft.y, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     for (TControl* control : controls_) {
-        control->LayOut(scale, font.Handle());
+        control->LayOut(scale, font.get());
     }
     InvalidateRect(handle_, nullptr, TRUE);
     // The font before goes only now that no control draws with it.
@@ -209,7 +209,7 @@ void TForm::CreateControlWindows(const LayoutScale& scale) {
         }
     }
     for (const std::size_t i : order) {
-        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale, font_.Handle());
+        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale, font_.get());
     }
 }
 
@@ -290,7 +290,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // window's scaled by the resolutions.
         const int pixelsPerInch = static_cast<int>(wParam);
         const GdiFont font = FontFor(pixelsPerInch);
-        *reinterpret_cast<SIZE*>(lParam) = WindowSize(ScaleFor(font, pixelsPerInch), pixelsPerInch);
+        *reinterpret_cast<SIZE*>(lParam) = WindowSize(ScaleFor(font.get(), pixelsPerInch), pixelsPerInch);
         return TRUE;
     }
     case dpiChangedMessage: {

@@ -10,7 +10,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace forms {
 
@@ -44,15 +43,12 @@ protected:
     [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const;
     virtual void WindowCreated() {}
 
-    void SetWindowTextTo(std::wstring_view text) const;
+    void SetWindowTextTo(const std::wstring& text) const;
     [[nodiscard]] std::wstring WindowText() const;
 
 private:
     HWND handle_ = nullptr;
-    int left_;
-    int top_;
-    int width_;
-    int height_;
+    ControlModel bounds_;  // the described place and size
     std::optional<int> tabOrder_;
     ControlWindowStyle style_;
     std::wstring initialText_;

@@ -7,8 +7,8 @@
 // another resolution it is moved to.
 
 #include "control.hpp"
+#include "description/form_description.hpp"
 #include "gdi_font.hpp"
-#include "load_fault.hpp"
 
 #include <memory>
 #include <optional>
@@ -20,6 +20,20 @@
 #include <vector>
 
 namespace forms {
+
+// CreateWindowExW gave no window for the form itself; the description was fine.
+struct WindowCreationError {};
+
+// Why a form could not be built.
+using LoadFault = std::variant<DescriptionError, WindowCreationError>;
+
+// The text the start-up report shows under its first line.
+[[nodiscard]] inline std::string Describe(const LoadFault& fault) {
+    if (const auto* description = std::get_if<DescriptionError>(&fault)) {
+        return Describe(*description);
+    }
+    return "Windows could not create the form's window";
+}
 
 class TForm : public TComponent {
 public:
@@ -47,10 +61,8 @@ protected:
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        auto published = std::make_unique<FieldOf<Component>>(field);
-        published->name = std::move(name);
-        published->className = Component::Model::className;
-        fields_.push_back(std::move(published));
+        PublishedField published{std::move(name), std::string(Component::Model::className)};
+        fields_.push_back(std::make_unique<FieldOf<Component>>(std::move(published), field));
     }
 
     template <class Form>
@@ -61,17 +73,16 @@ protected:
 private:
     // A published field as the description declares it; Build makes its
     // component from the model read and points the field at it.
-    struct PublishedComponent {
+    struct PublishedComponent : PublishedField {
+        explicit PublishedComponent(PublishedField field) : PublishedField(std::move(field)) {}
         virtual ~PublishedComponent() = default;
         virtual void Build(TForm& form, const ComponentModel& model) const = 0;
-
-        std::string name;
-        std::string className;
     };
 
     template <class Component>
     struct FieldOf final : PublishedComponent {
-        explicit FieldOf(Component*& component) : field(component) {}
+        FieldOf(PublishedField published, Component*& component)
+            : PublishedComponent(std::move(published)), field(component) {}
         void Build(TForm& form, const ComponentModel& model) const override { field = &form.Add<Component>(model); }
 
         Component*& field;
@@ -105,7 +116,7 @@ private:
     void CreateControlWindows(const LayoutScale& scale);
     [[nodiscard]] DesignMetrics Design() const { return {model_.pixelsPerInch, model_.textHeight}; }
     [[nodiscard]] GdiFont FontFor(int pixelsPerInch) const;
-    [[nodiscard]] LayoutScale ScaleFor(const GdiFont& font, int pixelsPerInch) const;
+    [[nodiscard]] LayoutScale ScaleFor(HFONT font, int pixelsPerInch) const;
     [[nodiscard]] SIZE WindowSize(const LayoutScale& scale, int framePixelsPerInch) const;
     void TakeResolution(int pixelsPerInch, POINT topLeft);
     [[nodiscard]] TControl* ControlWithId(int id) const;

@@ -2,27 +2,22 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace forms {
 
-// Owns one GDI font.
-class GdiFont {
-public:
-    GdiFont() = default;
-    GdiFont(const std::wstring& faceName, int height);
-    GdiFont(GdiFont&& other) noexcept;
-    GdiFont& operator=(GdiFont&& other) noexcept;
-    GdiFont(const GdiFont&) = delete;
-    GdiFont& operator=(const GdiFont&) = delete;
-    ~GdiFont();
-
-    [[nodiscard]] HFONT Handle() const { return handle_; }
-    // The height of a line of text in this font, in pixels.
-    [[nodiscard]] int TextHeight() const;
-
-private:
-    HFONT handle_ = nullptr;
+struct GdiFontDeleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
 };
+
+// Owns one GDI font.
+using GdiFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiFontDeleter>;
+
+[[nodiscard]] GdiFont CreateGdiFont(const std::wstring& faceName, int height);
+
+// The height of a line of text in the font, in pixels.
+[[nodiscard]] int TextHeight(HFONT font);
 
 }  // namespace forms
