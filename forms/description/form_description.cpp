@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <ranges>
 #include <span>
 #include <string>
@@ -20,11 +19,9 @@ namespace {
 using messages::Quoted;
 using Components = std::span<const syntax::Object>;  // the objects after the form's
 
-// A component class the form layer builds: how a model of it is read, and
-// whether its controls can have the focus.
+// A component class the form layer builds, and how a model of it is read.
 struct ComponentClass {
     std::string_view name;
-    bool canHaveFocus = false;
     ComponentModel (*read)(const std::string& name, PropertyReader& properties) = nullptr;
 };
 
@@ -37,11 +34,14 @@ ComponentModel Read(const std::string& name, PropertyReader& properties) {
 }
 
 constexpr std::array componentClasses{
-    ComponentClass{EditModel::className, true, Read<EditModel>},
-    ComponentClass{ButtonModel::className, true, Read<ButtonModel>},
-    ComponentClass{LabelModel::className, false, Read<LabelModel>},
-    ComponentClass{XPManifestModel::className, false, Read<XPManifestModel>},
+    ComponentClass{EditModel::className, Read<EditModel>},
+    ComponentClass{ButtonModel::className, Read<ButtonModel>},
+    ComponentClass{LabelModel::className, Read<LabelModel>},
+    ComponentClass{XPManifestModel::className, Read<XPManifestModel>},
 };
+
+// The classes whose controls can have the focus.
+constexpr std::array focusableClasses{EditModel::className, ButtonModel::className};
 
 const ComponentClass* FindClass(std::string_view name) {
     const auto* const found = std::ranges::find(componentClasses, name, &ComponentClass::name);
@@ -117,15 +117,12 @@ std::optional<DescriptionError> FindMissingField(Components components, const Pu
 std::optional<DescriptionError> FindBadControlName(Components components, const FormReading& reading) {
     for (const ControlNamed& named : reading.controlsNamed) {
         const auto control = std::ranges::find(components, named.name, &syntax::Object::name);
-        if (control != components.end() && FindClass(control->className)->canHaveFocus) {
-            continue;
+        const std::string_view className = control == components.end() ? "" : control->className;
+        if (std::ranges::find(focusableClasses, className) == focusableClasses.end()) {
+            const std::string focusable = messages::JoinWithOr(focusableClasses);
+            return DescriptionError{named.line,
+                                    named.subject + " names " + Quoted(named.name) + ", which is not a declared " + focusable};
         }
-        std::vector<std::string_view> focusable;
-        std::ranges::copy(componentClasses | std::views::filter(&ComponentClass::canHaveFocus) |
-                              std::views::transform(&ComponentClass::name),
-                          std::back_inserter(focusable));
-        return DescriptionError{named.line, named.subject + " names " + Quoted(named.name) +
-                                                ", which is not a declared " + messages::JoinWithOr(focusable)};
     }
     return std::nullopt;
 }

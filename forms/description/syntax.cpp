@@ -246,7 +246,8 @@ private:
             SkipBlanks();
             const std::string_view member = TakeIdentifier();
             if (member.empty()) {
-                return AtEnd() ? "the set is not closed: a '}' is missing" : "expected a name in the set, found " + Found();
+                return AtEnd() ? "the set is not closed: a '}' is missing"
+                               : "expected a name in the set, found " + Found();
             }
             members.push_back(Identifier{std::string(member)});
             SkipBlanks();
@@ -254,7 +255,8 @@ private:
         if (Accept('}')) {
             return std::nullopt;
         }
-        return AtEnd() ? "the set is not closed: a '}' is missing" : "expected ',' or '}' in the set, found " + Found();
+        return AtEnd() ? "the set is not closed: a '}' is missing"
+                       : "expected ',' or '}' in the set, found " + Found();
     }
 
     std::string_view rest_;

@@ -220,12 +220,10 @@ void TForm::Show() {
     RestoreFocus();
 }
 
+// Below firstControlId the index wraps round to beyond every control's.
 TControl* TForm::ControlWithId(int id) const {
-    const int index = id - firstControlId;
-    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) {
-        return nullptr;
-    }
-    return controls_[static_cast<std::size_t>(index)];
+    const auto index = static_cast<std::size_t>(id - firstControlId);
+    return index < controls_.size() ? controls_[index] : nullptr;
 }
 
 TControl* TForm::ControlNamed(std::string_view name) const {
@@ -243,20 +241,16 @@ void TForm::RestoreFocus() const {
 }
 
 LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallbackBoundary([=] { return Dispatch(window, message, wParam, lParam); });
-}
-
-LRESULT TForm::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return form->HandleMessage(message, wParam, lParam);
+    return CallbackBoundary([=] {
+        if (message == WM_NCCREATE) {
+            auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            form->handle_ = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        }
+        auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        return form != nullptr ? form->HandleMessage(message, wParam, lParam)
+                               : DefWindowProcW(window, message, wParam, lParam);
+    });
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,10 +1,7 @@
 #pragma once
 
 // The component classes a form builds from its stored description, each from
-// its model (form_model.hpp). Every control is a native child window of the
-// standard class, so screen readers and UI automation read it; each class
-// names its model, which the form looks the component's part of the
-// description up by.
+// its model (form_model.hpp), which the class names as its Model.
 
 #include "control.hpp"
 

@@ -71,8 +71,7 @@ protected:
     }
 
 private:
-    // A published field as the description declares it; Build makes its
-    // component from the model read and points the field at it.
+    // A published field, and how its component is built from the model read.
     struct PublishedComponent : PublishedField {
         explicit PublishedComponent(PublishedField field) : PublishedField(std::move(field)) {}
         virtual ~PublishedComponent() = default;
@@ -124,9 +123,7 @@ private:
     void RestoreFocus() const;
     [[nodiscard]] TNotifyEvent HandlerNamed(std::string_view name) const;
 
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    static LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string className_;
