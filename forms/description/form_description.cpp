@@ -1,22 +1,200 @@
 #include "description/form_description.hpp"
 
-#include "form_reading.hpp"
 #include "message_text.hpp"
 #include "syntax.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace forms {
+
+// What the reading of a form gathers from its objects, read one after
+// another: the fault on the earliest line, where a reading line by line would
+// stop, and the values checked against the other objects once all are read.
+struct TabOrderSet {
+    int value = 0;
+    int line = 0;
+    std::string_view owner;  // the component's name
+    std::string subject;     // "TabOrder of TEdit"
+};
+
+// A control named by a property, which must be a focusable one.
+struct ControlNamed {
+    std::string_view name;
+    int line = 0;
+    std::string subject;  // "ActiveControl of TForm1"
+};
+
+struct FormReading {
+    explicit FormReading(const PublishedForm& form) : published(form) {}
+
+    const PublishedForm& published;
+    std::optional<DescriptionError> firstFault;
+    std::vector<TabOrderSet> tabOrders;
+    std::vector<ControlNamed> controlsNamed;
+
+    void Fault(int line, std::string message) {
+        if (!firstFault || line < firstFault->line) {
+            firstFault = DescriptionError{line, std::move(message)};
+        }
+    }
+};
+
 namespace {
 
 using messages::Quoted;
+using syntax::Identifier;
+
+// The kinds of value, in the order of syntax::Value's alternatives.
+enum Kind : std::uint8_t { integer, text, identifier, set };
+constexpr std::array<std::string_view, 4> kindNames{"an integer", "a text", "an identifier", "a set"};
+
+constexpr int largest = std::numeric_limits<std::int16_t>::max();
+
+template <class Value>
+const Value* ValueIn(const syntax::Property* property) {
+    return property == nullptr ? nullptr : std::get_if<Value>(&property->value);
+}
+
+bool IsAllowed(std::initializer_list<std::string_view> allowed, const Identifier& value) {
+    return std::ranges::find(allowed, value.name) != allowed.end();
+}
+
+std::string TakesOnly(std::initializer_list<std::string_view> allowed) {
+    return "; it takes only " + messages::JoinWithOr({allowed.begin(), allowed.size()});
+}
+
+}  // namespace
+
+PropertyReader::PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form)
+    : object_(object), className_(className), form_(form) {}
+
+const syntax::Property* PropertyReader::Take(std::string_view name, std::size_t kind) {
+    asked_.push_back(name);
+    found_ = nullptr;
+    for (const syntax::Property& property : object_.properties) {
+        if (property.name == name && found_ != nullptr) {
+            form_.Fault(property.line, object_.name + "." + property.name + " is set twice (first on line " +
+                                           std::to_string(found_->line) + ")");
+        } else if (property.name == name) {
+            found_ = &property;
+        }
+    }
+    if (found_ != nullptr && found_->value.index() != kind) {
+        Fault(Subject() + " takes " + std::string(kindNames[kind]) + ", not " +
+              std::string(kindNames[found_->value.index()]));
+        return nullptr;
+    }
+    return found_;
+}
+
+std::optional<int> PropertyReader::TakeInteger(std::string_view name, int minimum, bool nonZero) {
+    const auto* value = ValueIn<std::int16_t>(Take(name, integer));
+    if (value != nullptr && *value < minimum) {
+        Fault(Subject() + " must be from " + std::to_string(minimum) + " to " + std::to_string(largest) + ", not " +
+              std::to_string(*value));
+        return std::nullopt;
+    }
+    if (value != nullptr && nonZero && *value == 0) {
+        Fault(Subject() + " cannot be 0");
+        return std::nullopt;
+    }
+    return value == nullptr ? std::nullopt : std::optional<int>(*value);
+}
+
+void PropertyReader::Integer(std::string_view name, int& field, int minimum, bool nonZero) {
+    field = TakeInteger(name, minimum, nonZero).value_or(field);
+}
+
+void PropertyReader::TabOrder(std::optional<int>& field) {
+    if (const std::optional<int> value = TakeInteger("TabOrder", 0, false)) {
+        field = value;
+        form_.tabOrders.push_back({*value, found_->line, object_.name, Subject()});
+    }
+}
+
+void PropertyReader::Text(std::string_view name, std::string& field) {
+    if (const auto* value = ValueIn<std::string>(Take(name, text))) {
+        field = *value;
+    }
+}
+
+void PropertyReader::Handler(std::string_view name, std::string& field) {
+    const auto* handler = ValueIn<Identifier>(Take(name, identifier));
+    const std::vector<std::string>& handlers = form_.published.handlers;
+    if (handler != nullptr && std::ranges::find(handlers, handler->name) == handlers.end()) {
+        Fault(Subject() + " names " + Quoted(handler->name) + ", which is not a handler of " +
+              form_.published.className);
+    } else if (handler != nullptr) {
+        field = handler->name;
+    }
+}
+
+void PropertyReader::ControlName(std::string_view name, std::string& field) {
+    if (const auto* control = ValueIn<Identifier>(Take(name, identifier))) {
+        field = control->name;
+        form_.controlsNamed.push_back({control->name, found_->line, Subject()});
+    }
+}
+
+void PropertyReader::OneOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
+    const auto* value = ValueIn<Identifier>(Take(name, identifier));
+    if (value != nullptr && !IsAllowed(allowed, *value)) {
+        Fault(Subject() + " cannot be " + Quoted(value->name) + TakesOnly(allowed));
+    }
+}
+
+void PropertyReader::SetOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
+    const auto* members = ValueIn<syntax::IdentifierSet>(Take(name, set));
+    if (members == nullptr) {
+        return;
+    }
+    for (auto member = members->begin(); member != members->end(); ++member) {
+        if (allowed.size() == 0) {
+            Fault(Subject() + " must be the empty set {}, not hold " + Quoted(member->name));
+            return;
+        }
+        if (!IsAllowed(allowed, *member)) {
+            Fault(Subject() + " cannot hold " + Quoted(member->name) + TakesOnly(allowed));
+            return;
+        }
+        if (std::find(members->begin(), member, *member) != member) {
+            Fault(Subject() + " lists " + Quoted(member->name) + " twice");
+            return;
+        }
+    }
+}
+
+void PropertyReader::NoteUntaken() {
+    const auto untaken = std::ranges::find_if(object_.properties, [this](const syntax::Property& property) {
+        return std::ranges::find(asked_, property.name) == asked_.end();
+    });
+    if (untaken != object_.properties.end()) {
+        form_.Fault(untaken->line, "unknown property " + Quoted(untaken->name) + " of " + std::string(className_));
+    }
+}
+
+std::string PropertyReader::Subject() const {
+    return found_->name + " of " + std::string(className_);
+}
+
+void PropertyReader::Fault(std::string message) {
+    form_.Fault(found_->line, std::move(message));
+}
+
+namespace {
+
 using Components = std::span<const syntax::Object>;  // the objects after the form's
 
 // A component class the form layer builds, and how a model of it is read.
@@ -120,8 +298,8 @@ std::optional<DescriptionError> FindBadControlName(Components components, const 
         const std::string_view className = control == components.end() ? "" : control->className;
         if (std::ranges::find(focusableClasses, className) == focusableClasses.end()) {
             const std::string focusable = messages::JoinWithOr(focusableClasses);
-            return DescriptionError{named.line,
-                                    named.subject + " names " + Quoted(named.name) + ", which is not a declared " + focusable};
+            return DescriptionError{named.line, named.subject + " names " + Quoted(named.name) +
+                                                    ", which is not a declared " + focusable};
         }
     }
     return std::nullopt;

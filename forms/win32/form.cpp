@@ -66,6 +66,22 @@ SIZE windowSizeAround(int clientWidth, int clientHeight, int pixelsPerInch) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+GdiFont createFont(const std::wstring& faceName, int height) {
+    return GdiFont(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()));
+}
+
+// The height of a line of text in the font, in pixels.
+int textHeight(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, L"0", 1, &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return extent.cy;
+}
+
 void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -159,11 +175,11 @@ bool TForm::CreateFormWindow(SIZE size) {
 }
 
 GdiFont TForm::FontFor(int pixelsPerInch) const {
-    return CreateGdiFont(WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch));
+    return createFont(WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch));
 }
 
 LayoutScale TForm::ScaleFor(HFONT font, int pixelsPerInch) const {
-    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(TextHeight(font), model_.textHeight)
+    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(textHeight(font), model_.textHeight)
                                                  : LayoutScale();
 }
 

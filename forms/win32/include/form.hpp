@@ -8,7 +8,6 @@
 
 #include "control.hpp"
 #include "description/form_description.hpp"
-#include "gdi_font.hpp"
 
 #include <memory>
 #include <optional>
@@ -20,6 +19,13 @@
 #include <vector>
 
 namespace forms {
+
+struct GdiFontDeleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
+};
+
+// Owns one GDI font.
+using GdiFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiFontDeleter>;
 
 // CreateWindowExW gave no window for the form itself; the description was fine.
 struct WindowCreationError {};
