@@ -295,11 +295,12 @@ std::optional<DescriptionError> FindMissingField(Components components, const Pu
 std::optional<DescriptionError> FindBadControlName(Components components, const FormReading& reading) {
     for (const ControlNamed& named : reading.controlsNamed) {
         const auto control = std::ranges::find(components, named.name, &syntax::Object::name);
-        const std::string_view className = control == components.end() ? "" : control->className;
-        if (std::ranges::find(focusableClasses, className) == focusableClasses.end()) {
-            const std::string focusable = messages::JoinWithOr(focusableClasses);
+        const bool focusable = control != components.end() &&
+                               std::ranges::find(focusableClasses, control->className) != focusableClasses.end();
+        if (!focusable) {
+            const std::string classes = messages::JoinWithOr(focusableClasses);
             return DescriptionError{named.line, named.subject + " names " + Quoted(named.name) +
-                                                    ", which is not a declared " + focusable};
+                                                    ", which is not a declared " + classes};
         }
     }
     return std::nullopt;
