@@ -205,9 +205,9 @@ private:
             return "unknown escape " + escape + " in a text";
         }
         const std::string_view digits = rest_.substr(0, 2);
-        const char* const digitsEnd = digits.data() + digits.size();
         unsigned char code = 0;
-        if (digits.size() != 2 || std::from_chars(digits.data(), digitsEnd, code, 16).ptr != digitsEnd) {
+        const char* const parsedEnd = std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr;
+        if (digits.size() != 2 || parsedEnd != digits.data() + 2) {
             return "the escape \\x needs two hex digits";
         }
         rest_.remove_prefix(2);

@@ -8,10 +8,11 @@ std::wstring WideFromAnsi(std::string_view text) {
     if (text.empty()) {
         return {};
     }
-    const auto size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(TextCodePage, 0, text.data(), size, nullptr, 0);
+    const int length = MultiByteToWideChar(TextCodePage, 0, text.data(),
+                                           static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(TextCodePage, 0, text.data(), size, wide.data(), length);
+    MultiByteToWideChar(TextCodePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
     return wide;
 }
 
@@ -19,11 +20,11 @@ std::string AnsiFromWide(std::wstring_view text) {
     if (text.empty()) {
         return {};
     }
-    const auto size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(TextCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0, "?",
-                                           nullptr);
+    const int length = WideCharToMultiByte(TextCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
+                                           static_cast<int>(text.size()), nullptr, 0, "?", nullptr);
     std::string ansi(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(TextCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, ansi.data(), length, "?", nullptr);
+    WideCharToMultiByte(TextCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
+                        static_cast<int>(text.size()), ansi.data(), length, "?", nullptr);
     return ansi;
 }
 
