@@ -19,9 +19,6 @@
 
 namespace forms {
 
-// What the reading of a form gathers from its objects, read one after
-// another: the fault on the earliest line, where a reading line by line would
-// stop, and the values checked against the other objects once all are read.
 struct TabOrderSet {
     int value = 0;
     int line = 0;
@@ -29,13 +26,15 @@ struct TabOrderSet {
     std::string subject;     // "TabOrder of TEdit"
 };
 
-// A control named by a property, which must be a focusable one.
+// Must name a focusable control.
 struct ControlNamed {
     std::string_view name;
     int line = 0;
     std::string subject;  // "ActiveControl of TForm1"
 };
 
+// The fault on the earliest line, where reading line by line would stop, and the values checked against
+// the other objects once all are read.
 struct FormReading {
     explicit FormReading(const PublishedForm& form) : published(form) {}
 
@@ -197,7 +196,6 @@ namespace {
 
 using Components = std::span<const syntax::Object>;  // the objects after the form's
 
-// A component class the form layer builds, and how a model of it is read.
 struct ComponentClass {
     std::string_view name;
     ComponentModel (*read)(const std::string& name, PropertyReader& properties) = nullptr;
@@ -218,7 +216,6 @@ constexpr std::array componentClasses{
     ComponentClass{XPManifestModel::className, Read<XPManifestModel>},
 };
 
-// The classes whose controls can have the focus.
 constexpr std::array focusableClasses{EditModel::className, ButtonModel::className};
 
 const ComponentClass* FindClass(std::string_view name) {
@@ -239,7 +236,6 @@ void ReadForm(const syntax::Object& object, FormReading& reading, FormModel& for
     properties.NoteUntaken();
 }
 
-// The fault in declaring a component of that class under that name.
 std::optional<std::string> CheckDeclaration(const syntax::Object& object, const ComponentClass* componentClass,
                                             const PublishedForm& published) {
     if (componentClass == nullptr) {

@@ -1,7 +1,5 @@
 #pragma once
 
-// Pieces of the reader's error messages.
-
 #include <cstddef>
 #include <span>
 #include <string>

@@ -66,13 +66,10 @@ Fault Assign(Tree& tree, std::string_view component, std::string_view property, 
     return std::nullopt;
 }
 
-// One line, read from its start; each Read function comes back with the
-// fault it found, or nothing.
 class LineReader {
 public:
     explicit LineReader(std::string_view line) : rest_(line) {}
 
-    // Adds the line's statement to the tree.
     Fault ReadInto(Tree& tree, int line) {
         SkipBlanks();
         if (AtEnd() || rest_.front() == '#') {
@@ -262,9 +259,7 @@ private:
     std::string_view rest_;
 };
 
-// The next line of rest without its LF or CRLF; rest moves past it. A
-// description saved on Windows reads as the same one saved elsewhere. LF CR,
-// the order of the program's own multi-line texts, is no line end: its CR
+// Without its LF or CRLF. LF CR, the order of the program's own multi-line texts, is no line end: its CR
 // starts the next line, which reports it; a text writes that pair as \n\r.
 std::string_view TakeLine(std::string_view& rest) {
     const std::size_t end = rest.find('\n');

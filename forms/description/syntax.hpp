@@ -1,11 +1,8 @@
 #pragma once
 
-// A description's lines read into the objects they describe. A line is a
-// declaration "Edit1 is TEdit", a property "Edit1.Left = 8", a blank line or a
-// comment; a value is an integer, a quoted text, an identifier or a set of
-// identifiers. The first declaration is the form's, the rest its components.
-// Nothing here knows a class or a property: only the structure is checked,
-// every object declared once and before it is given a property.
+// A line is a declaration "Edit1 is TEdit", a property "Edit1.Left = 8", a blank line or a comment.
+// Nothing here knows a class or a property: only the structure is checked, every object declared once
+// and before it is given a property.
 
 #include "description/form_description.hpp"
 
@@ -18,8 +15,7 @@
 
 namespace forms::syntax {
 
-// A name written without quotes: an enumeration value (bsSingle), a colour
-// (clBtnFace), a component (Edit1) or an event handler (Button1Click).
+// Unquoted: an enumeration value (bsSingle), a colour, a component or an event handler.
 struct Identifier {
     std::string name;
     friend bool operator==(const Identifier&, const Identifier&) = default;
@@ -27,8 +23,7 @@ struct Identifier {
 
 using IdentifierSet = std::vector<Identifier>;
 
-// Integers are 16-bit, as window coordinates are; a number beyond that is a
-// fault in the description. Texts are the line's bytes, escapes resolved.
+// Integers are 16-bit, as window coordinates are; a larger number is a fault.
 using Value = std::variant<std::int16_t, std::string, Identifier, IdentifierSet>;
 
 struct Property {
@@ -46,8 +41,7 @@ struct Object {
 
 struct Tree {
     std::vector<Object> objects;  // the form first, then its components
-    // The fault that ended the reading of the lines, if one did; the objects
-    // then hold what the lines before it say.
+    // The fault that ended the reading; the objects hold what the lines before it say.
     std::optional<DescriptionError> stop;
 };
 

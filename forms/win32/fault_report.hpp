@@ -1,9 +1,7 @@
 #pragma once
 
-// What the program does when it cannot go on: a message box titled with the
-// program's name (its version resource's ProductName, else the application's
-// title) says in Russian what happened, whether starting again helps and whom
-// to tell, with the fault's own description below for a report.
+// When the program cannot go on, a message box says in Russian what happened, whether starting again
+// helps and whom to tell, with the fault's own description below.
 
 #include <string_view>
 
@@ -11,18 +9,15 @@ namespace forms {
 
 inline constexpr unsigned FaultExitCode = 3;
 
-// A handler that stopped half way, or the C++ library failing under it, leaves
-// a window nobody planned: the program, which keeps nothing, ends with
-// FaultExitCode when the box is closed. Reporting allocates nothing, so
-// running out of memory can be reported too.
+// A handler that stopped half way leaves a window nobody planned, so the program, which keeps nothing,
+// ends once the box is closed. Allocates nothing, so running out of memory can be reported too.
 [[noreturn]] void ReportFaultAndEnd(std::string_view fault) noexcept;
 
 // Why the main form could not be built at start-up.
 enum class StartupFault {
     // The stored description is missing or damaged: starting again will not help.
     InProgram,
-    // Windows gave the form no window, short of memory or handles: closing
-    // other programs and starting again may help.
+    // Windows, short of memory or handles, gave no window: starting again may help.
     NoWindow,
 };
 

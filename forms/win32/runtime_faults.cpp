@@ -1,18 +1,10 @@
-// Linked into the program and into the faulty test programs that must fail as
-// it does. The C++ library reports its faults through the std::__throw_*
-// functions, memory it cannot get through operator new, and an exception
-// nothing caught through its verbose terminate handler. Its own definitions
-// throw the standard exception classes, whose copy-on-write strings and the
-// terminate message's demangler were most of its share of the program, and
-// need the unwinder even in a program built without exceptions.
-//
-// Defined here, a fault throws RuntimeFault, which CallbackBoundary reports
-// like any other, or, built without exceptions, is reported at once. The
-// linker takes these definitions first, so the library's are never pulled in
-// (were one ever, the link would fail with both defined). Configuring checks
-// that they are every one of the library's, under the names it gives them
-// (cmake/RuntimeFaultsCheck.cmake), so no internal header of it is needed.
-//
+// The C++ library's ways of failing (std::__throw_*, operator new, the verbose terminate handler),
+// replaced: its own throw the standard exception classes, whose copy-on-write strings and the terminate
+// message's demangler were most of its share of the program, and need the unwinder even without
+// exceptions. Here a fault throws RuntimeFault for CallbackBoundary, or without exceptions is reported
+// at once. The linker takes these first, so the library's are never pulled in (the link would fail with
+// both); cmake/RuntimeFaultsCheck.cmake checks that they are all of the library's.
+
 // NOLINTBEGIN(bugprone-reserved-identifier,bugprone-std-namespace-modification,modernize-avoid-variadic-functions,cert-dcl58-cpp,cert-dcl37-c,cert-dcl51-cpp,cppcoreguidelines-no-malloc,hicpp-no-malloc)
 
 #include "fault_report.hpp"
@@ -23,8 +15,7 @@
 
 namespace {
 
-// What the library's faults throw, built with exceptions: the library's own
-// description of the fault (a length beyond the largest, an index beyond the end).
+// Carries the library's own description of the fault.
 class RuntimeFault : public std::exception {
 public:
     explicit RuntimeFault(const char* description) noexcept : description_(description) {}

@@ -1,8 +1,7 @@
 #pragma once
 
-// The roots of the component classes: every component has a name, and is
-// made from its model, the part of the form's stored description that is its.
-// A control is a component with a native child window on the form.
+// Every component is made from its model, its part of the form's stored description; a control is a
+// component with a native child window on the form.
 
 #include "description/form_model.hpp"
 #include "rules/scaling.hpp"
@@ -23,8 +22,7 @@ public:
     virtual ~TObject() = default;
 };
 
-// An event handler: a method of an object, as the form's published handlers
-// are; the sender is the component the event came from.
+// A method of an object, as the form's handlers are; sender is the component the event came from.
 struct TNotifyEvent {
     TObject* object = nullptr;
     void (TObject::*method)(TObject* sender) = nullptr;
@@ -51,15 +49,11 @@ struct ControlWindowStyle {
 
 class TControl : public TComponent {
 public:
-    // The window's class and style, and the text it starts with.
     TControl(const ControlModel& model, std::optional<int> tabOrder, ControlWindowStyle style,
              std::wstring initialText);
 
-    // Creates the native window inside the form at the described place and
-    // size, scaled, in the font given.
     void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
-    // Gives the native window the font, and its place and size, anew: for
-    // another resolution. It is drawn anew.
+    // For another resolution: the font, place and size anew, and drawn anew.
     void LayOut(const LayoutScale& scale, HFONT font);
 
     [[nodiscard]] HWND Handle() const { return handle_; }

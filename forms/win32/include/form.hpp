@@ -1,10 +1,7 @@
 #pragma once
 
-// A top-level window built from its stored description: a fixed single
-// border, only the system menu and the close button, the button-face colour,
-// and one font shared by every control. It is laid out for the resolution of
-// the screen it is on, and again, from the description, on each screen of
-// another resolution it is moved to.
+// A fixed single border, only the system menu and close button, the button-face colour and one font
+// for every control; laid out anew from the description on each screen of another resolution.
 
 #include "control.hpp"
 #include "description/form_description.hpp"
@@ -24,13 +21,11 @@ struct GdiFontDeleter {
     void operator()(HFONT font) const { DeleteObject(font); }
 };
 
-// Owns one GDI font.
 using GdiFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiFontDeleter>;
 
 // CreateWindowExW gave no window for the form itself; the description was fine.
 struct WindowCreationError {};
 
-// Why a form could not be built.
 using LoadFault = std::variant<DescriptionError, WindowCreationError>;
 
 // The text the start-up report shows under its first line.
@@ -47,13 +42,9 @@ public:
     ~TForm() override;
 
     [[nodiscard]] const std::string& ClassName() const { return className_; }
-    // What the form class makes known to its description: its fields' names
-    // and classes, and its handlers' names.
     [[nodiscard]] PublishedForm Published() const;
 
-    // Builds the components and the window from a description. On a fault in
-    // the description nothing is built and the fault is returned; so is the
-    // system's refusal of the window.
+    // On a fault in the description nothing is built; the fault, or the refusal of the window, is returned.
     [[nodiscard]] std::optional<LoadFault> Load(std::string_view description);
 
     void Show();
@@ -77,7 +68,6 @@ protected:
     }
 
 private:
-    // A published field, and how its component is built from the model read.
     struct PublishedComponent : PublishedField {
         explicit PublishedComponent(PublishedField field) : PublishedField(std::move(field)) {}
         virtual ~PublishedComponent() = default;
@@ -98,8 +88,6 @@ private:
         TNotifyEvent handler;
     };
 
-    // Makes the component the model describes, owned by the form; a control
-    // is also added to the form's controls.
     template <class Component>
     Component& Add(const ComponentModel& model) {
         // The reader has checked that the field's class is the one declared.

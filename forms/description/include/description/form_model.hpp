@@ -1,12 +1,8 @@
 #pragma once
 
-// What a stored description says, read into plain structs: the form, and one
-// struct for each component class the form layer builds. A field keeps the
-// class's default until the description sets it. Each struct's ReadFrom
-// takes its properties, one line a property, beside the fields they fill;
-// a property that may only state what every window of the class already is
-// is checked there and kept nowhere. Texts are the description's bytes as
-// stored (Windows-1251), escapes resolved.
+// One struct for the form and for each component class, every field at the class's default until the
+// description sets it. A property that may only state what every window of the class already is, is
+// checked in ReadFrom and kept nowhere. Texts are the stored Windows-1251 bytes, escapes resolved.
 
 #include "description/property_reader.hpp"
 
@@ -118,7 +114,6 @@ struct XPManifestModel {
     friend bool operator==(const XPManifestModel&, const XPManifestModel&) = default;
 };
 
-// A component the form owns: one of the classes the form layer builds.
 using ComponentModel = std::variant<EditModel, ButtonModel, LabelModel, XPManifestModel>;
 
 [[nodiscard]] inline const std::string& NameOf(const ComponentModel& component) {

@@ -1,11 +1,7 @@
 #pragma once
 
-// What a model's ReadFrom calls to take one object's properties from a
-// stored description, a call a property: each finds the property by its
-// name, checks that its value is of the kind and within the range the call
-// names, and stores it in the field given. A value it cannot take is a fault,
-// noted with its line; the field then keeps what it had. Only the reader
-// makes one (form_description.cpp).
+// A model's ReadFrom takes each property with one call, which checks the value's kind and range. A value
+// it cannot take is a fault noted with its line, and the field keeps what it had.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +23,6 @@ struct FormReading;
 
 class PropertyReader {
 public:
-    // className: the object's class, as faults name it.
     PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form);
 
     // Integers, within 16 bits, as windows take coordinates.
@@ -35,16 +30,14 @@ public:
     void Size(std::string_view name, int& field) { Integer(name, field, 0); }
     void Positive(std::string_view name, int& field) { Integer(name, field, 1); }
     void NonZero(std::string_view name, int& field) { Integer(name, field, smallest, true); }
-    // Each focusable control's place in the Tab key's order; no two controls
-    // share one.
+    // No two controls share a place in the Tab key's order.
     void TabOrder(std::optional<int>& field);
     void Text(std::string_view name, std::string& field);
     // An identifier naming one of the form class's event handlers.
     void Handler(std::string_view name, std::string& field);
     // An identifier naming a control, checked once every component is read.
     void ControlName(std::string_view name, std::string& field);
-    // What every window of the class already is: the description may say so,
-    // and nothing else, and no field keeps it.
+    // What every window of the class already is: checked, and kept nowhere.
     void OneOf(std::string_view name, std::initializer_list<std::string_view> allowed);
     // With none allowed, the set must be empty.
     void SetOf(std::string_view name, std::initializer_list<std::string_view> allowed);
@@ -55,8 +48,7 @@ public:
 private:
     static constexpr int smallest = std::numeric_limits<std::int16_t>::min();
 
-    // The property so named when it is set, and its value is of the kind at
-    // that place among syntax::Value's alternatives.
+    // Null unless set with a value of kind, an index among syntax::Value's alternatives.
     [[nodiscard]] const syntax::Property* Take(std::string_view name, std::size_t kind);
     [[nodiscard]] std::optional<int> TakeInteger(std::string_view name, int minimum, bool nonZero);
     void Integer(std::string_view name, int& field, int minimum, bool nonZero = false);
