@@ -1,15 +1,15 @@
 #include "description/form_description.hpp"
 
 #include "message_text.hpp"
-#include "model_classes.hpp"
 #include "syntax.hpp"
-#include "value_check.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,317 +18,319 @@
 #include <vector>
 
 namespace forms {
+
+struct TabOrderSet {
+    int value = 0;
+    int line = 0;
+    std::string_view owner;  // the component's name
+    std::string subject;     // "TabOrder of TEdit"
+};
+
+// Must name a focusable control.
+struct ControlNamed {
+    std::string_view name;
+    int line = 0;
+    std::string subject;  // "ActiveControl of TForm1"
+};
+
+// The fault on the earliest line, where reading line by line would stop, and the values checked against
+// the other objects once all are read.
+struct FormReading {
+    explicit FormReading(const PublishedForm& form) : published(form) {}
+
+    const PublishedForm& published;
+    std::optional<DescriptionError> firstFault;
+    std::vector<TabOrderSet> tabOrders;
+    std::vector<ControlNamed> controlsNamed;
+
+    void Fault(int line, std::string message) {
+        if (!firstFault || line < firstFault->line) {
+            firstFault = DescriptionError{line, std::move(message)};
+        }
+    }
+};
+
 namespace {
 
-using messages::JoinWithOr;
 using messages::Quoted;
 using syntax::Identifier;
-using syntax::Value;
 
-std::string OnLine(int lineNumber) {
-    return "line " + std::to_string(lineNumber);
+// The kinds of value, in the order of syntax::Value's alternatives.
+enum Kind : std::uint8_t { integer, text, identifier, set };
+constexpr std::array<std::string_view, 4> kindNames{"an integer", "a text", "an identifier", "a set"};
+
+constexpr int largest = std::numeric_limits<std::int16_t>::max();
+
+template <class Value>
+const Value* ValueIn(const syntax::Property* property) {
+    return property == nullptr ? nullptr : std::get_if<Value>(&property->value);
 }
 
-// What the reader keeps of a declared component beside its model, for the
-// checks and their messages: its class, where it was declared, and where
-// each of its properties was set (0: not yet), in the order of its rules.
-struct Declared {
-    std::string name;
-    std::string_view className;  // as declared
-    const ModelClass* modelClass = nullptr;
-    int line = 0;
-    std::array<int, MostFields> setOn{};
-};
-
-// Builds a form description one line at a time, checking each statement
-// against the models and the form class as it goes, and the description as a
-// whole at the end.
-class DescriptionReader {
-public:
-    explicit DescriptionReader(const PublishedForm& published) : published_(published) {}
-
-    [[nodiscard]] std::optional<DescriptionError> ReadLine(int lineNumber, std::string_view line);
-    // The checks that need every line read.
-    [[nodiscard]] std::optional<DescriptionError> Finish();
-    [[nodiscard]] FormDescription Take() && { return std::move(description_); }
-
-private:
-    using Fault = std::optional<std::string>;
-
-    // A value no two components may share, and whose it is.
-    struct UniqueValue {
-        std::string_view property;
-        std::int16_t value;
-        std::size_t component;  // in components_
-        int line;
-    };
-
-    [[nodiscard]] Fault Apply(int lineNumber, const syntax::Statement& statement);
-    [[nodiscard]] Fault Declare(int lineNumber, const syntax::Declaration& declaration);
-    [[nodiscard]] Fault Assign(int lineNumber, const syntax::Assignment& assignment);
-    // Every check of a property against its rule; the fault, or nothing when
-    // the value may be stored.
-    [[nodiscard]] Fault Accept(std::size_t index, Declared& declared, int lineNumber,
-                               const syntax::Assignment& assignment);
-
-    [[nodiscard]] Fault DeclareForm(int lineNumber, const syntax::Declaration& declaration);
-    [[nodiscard]] Fault DeclareComponent(int lineNumber, const syntax::Declaration& declaration);
-    [[nodiscard]] Fault CheckField(const syntax::Declaration& declaration) const;
-    // subject: "OnClick of TButton".
-    [[nodiscard]] Fault CheckHandler(const FieldRule& rule, const Value& value, const std::string& subject) const;
-    [[nodiscard]] Fault CheckUnique(const FieldRule& rule, const Value& value, const std::string& subject) const;
-    void Remember(const FieldRule& rule, const Value& value, const Declared& declared, int lineNumber);
-
-    [[nodiscard]] std::optional<DescriptionError> FindMissingField() const;
-    [[nodiscard]] std::optional<DescriptionError> FindBadFocusReference();
-
-    [[nodiscard]] bool HasForm() const { return !form_.name.empty(); }
-    [[nodiscard]] const Declared* FindDeclared(std::string_view name) const;
-    [[nodiscard]] const Declared* FindOwned(std::string_view name) const;
-
-    const PublishedForm& published_;
-    FormDescription description_;
-    Declared form_;
-    std::vector<Declared> components_;  // beside description_.components
-    std::vector<UniqueValue> uniqueValues_;
-};
-
-std::optional<DescriptionError> DescriptionReader::ReadLine(int lineNumber, std::string_view line) {
-    syntax::Parsed<syntax::Statement> parsed = syntax::ParseStatement(line);
-    if (const auto* error = std::get_if<syntax::SyntaxError>(&parsed)) {
-        return DescriptionError{lineNumber, error->message};
-    }
-    const Fault fault = Apply(lineNumber, std::get<syntax::Statement>(parsed));
-    if (fault) {
-        return DescriptionError{lineNumber, *fault};
-    }
-    return std::nullopt;
+bool IsAllowed(std::initializer_list<std::string_view> allowed, const Identifier& value) {
+    return std::ranges::find(allowed, value.name) != allowed.end();
 }
 
-std::optional<DescriptionError> DescriptionReader::Finish() {
-    if (!HasForm()) {
-        return DescriptionError{0, "the description declares no form"};
-    }
-    if (auto missing = FindMissingField()) {
-        return missing;
-    }
-    return FindBadFocusReference();
+std::string TakesOnly(std::initializer_list<std::string_view> allowed) {
+    return "; it takes only " + messages::JoinWithOr({allowed.begin(), allowed.size()});
 }
 
-DescriptionReader::Fault DescriptionReader::Apply(int lineNumber, const syntax::Statement& statement) {
-    if (const auto* declaration = std::get_if<syntax::Declaration>(&statement)) {
-        return Declare(lineNumber, *declaration);
-    }
-    if (const auto* assignment = std::get_if<syntax::Assignment>(&statement)) {
-        return Assign(lineNumber, *assignment);
-    }
-    return std::nullopt;
-}
+}  // namespace
 
-DescriptionReader::Fault DescriptionReader::Declare(int lineNumber, const syntax::Declaration& declaration) {
-    return HasForm() ? DeclareComponent(lineNumber, declaration) : DeclareForm(lineNumber, declaration);
-}
+PropertyReader::PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form)
+    : object_(object), className_(className), form_(form) {}
 
-DescriptionReader::Fault DescriptionReader::Assign(int lineNumber, const syntax::Assignment& assignment) {
-    Declared* declared = &form_;
-    void* model = &description_.form;
-    if (!HasForm() || form_.name != assignment.component) {
-        const auto found = std::ranges::find(components_, assignment.component, &Declared::name);
-        if (found == components_.end()) {
-            return Quoted(assignment.component) + " is not declared before this line";
+const syntax::Property* PropertyReader::Take(std::string_view name, std::size_t kind) {
+    asked_.push_back(name);
+    found_ = nullptr;
+    for (const syntax::Property& property : object_.properties) {
+        if (property.name == name && found_ != nullptr) {
+            form_.Fault(property.line, object_.name + "." + property.name + " is set twice (first on line " +
+                                           std::to_string(found_->line) + ")");
+        } else if (property.name == name) {
+            found_ = &property;
         }
-        declared = &*found;
-        model = AddressOf(description_.components[static_cast<std::size_t>(found - components_.begin())]);
     }
-    const ModelClass& modelClass = *declared->modelClass;
-    const std::size_t index = IndexOf(modelClass.rules, assignment.property);
-    if (Fault fault = Accept(index, *declared, lineNumber, assignment)) {
-        return fault;
+    if (found_ != nullptr && found_->value.index() != kind) {
+        Fault(Subject() + " takes " + std::string(kindNames[kind]) + ", not " +
+              std::string(kindNames[found_->value.index()]));
+        return nullptr;
     }
-    Store(modelClass.field(model, index), assignment.value);
-    return std::nullopt;
+    return found_;
 }
 
-DescriptionReader::Fault DescriptionReader::Accept(std::size_t index, Declared& declared, int lineNumber,
-                                                   const syntax::Assignment& assignment) {
-    const std::span<const FieldRule> rules = declared.modelClass->rules;
-    if (index == rules.size()) {
-        return "unknown property " + Quoted(assignment.property) + " of " + std::string(declared.className);
-    }
-    const FieldRule& rule = rules[index];
-    if (const int earlier = declared.setOn[index]; earlier != 0) {
-        return declared.name + "." + assignment.property + " is set twice (first on " + OnLine(earlier) + ")";
-    }
-    const std::string subject = std::string(rule.name) + " of " + std::string(declared.className);
-    if (Fault fault = CheckValue(rule, assignment.value, subject)) {
-        return fault;
-    }
-    if (Fault fault = CheckHandler(rule, assignment.value, subject)) {
-        return fault;
-    }
-    if (Fault fault = CheckUnique(rule, assignment.value, subject)) {
-        return fault;
-    }
-    declared.setOn[index] = lineNumber;
-    Remember(rule, assignment.value, declared, lineNumber);
-    return std::nullopt;
-}
-
-DescriptionReader::Fault DescriptionReader::DeclareForm(int lineNumber, const syntax::Declaration& declaration) {
-    if (declaration.className != published_.className) {
-        return "the first declaration must be the form, of class " + published_.className + ", not " +
-               Quoted(declaration.className);
-    }
-    description_.form.name = declaration.name;
-    form_ = Declared{declaration.name, published_.className, &FormModelClass(), lineNumber};
-    return std::nullopt;
-}
-
-DescriptionReader::Fault DescriptionReader::DeclareComponent(int lineNumber,
-                                                             const syntax::Declaration& declaration) {
-    if (const Declared* earlier = FindDeclared(declaration.name)) {
-        return Quoted(declaration.name) + " is declared twice (first on " + OnLine(earlier->line) + ")";
-    }
-    const ModelClass* modelClass = FindComponentClass(declaration.className);
-    if (modelClass == nullptr) {
-        return "unknown class " + Quoted(declaration.className) + " of " + declaration.name;
-    }
-    if (Fault fault = CheckField(declaration)) {
-        return fault;
-    }
-    description_.components.push_back(NewComponentModel(*modelClass, declaration.name));
-    components_.push_back(Declared{declaration.name, modelClass->className, modelClass, lineNumber});
-    return std::nullopt;
-}
-
-DescriptionReader::Fault DescriptionReader::CheckField(const syntax::Declaration& declaration) const {
-    const auto field = std::ranges::find(published_.fields, declaration.name, &PublishedField::name);
-    if (field == published_.fields.end()) {
-        return published_.className + " has no field " + Quoted(declaration.name);
-    }
-    if (field->className != declaration.className) {
-        return declaration.name + " is a " + field->className + " in " + published_.className + ", not a " +
-               declaration.className;
-    }
-    return std::nullopt;
-}
-
-DescriptionReader::Fault DescriptionReader::CheckHandler(const FieldRule& rule, const Value& value,
-                                                         const std::string& subject) const {
-    if (rule.reference != ValueReference::handler) {
+std::optional<int> PropertyReader::TakeInteger(std::string_view name, int minimum, bool nonZero) {
+    const auto* value = ValueIn<std::int16_t>(Take(name, integer));
+    if (value != nullptr && *value < minimum) {
+        Fault(Subject() + " must be from " + std::to_string(minimum) + " to " + std::to_string(largest) + ", not " +
+              std::to_string(*value));
         return std::nullopt;
     }
-    const std::string& handler = std::get_if<Identifier>(&value)->name;
-    if (std::ranges::find(published_.handlers, handler) != published_.handlers.end()) {
+    if (value != nullptr && nonZero && *value == 0) {
+        Fault(Subject() + " cannot be 0");
         return std::nullopt;
     }
-    return subject + " names " + Quoted(handler) + ", which is not a handler of " + published_.className;
+    return value == nullptr ? std::nullopt : std::optional<int>(*value);
 }
 
-DescriptionReader::Fault DescriptionReader::CheckUnique(const FieldRule& rule, const Value& value,
-                                                        const std::string& subject) const {
-    if (!rule.uniqueInForm) {
-        return std::nullopt;
+void PropertyReader::Integer(std::string_view name, int& field, int minimum, bool nonZero) {
+    field = TakeInteger(name, minimum, nonZero).value_or(field);
+}
+
+void PropertyReader::TabOrder(std::optional<int>& field) {
+    if (const std::optional<int> value = TakeInteger("TabOrder", 0, false)) {
+        field = value;
+        form_.tabOrders.push_back({*value, found_->line, object_.name, Subject()});
     }
-    const std::int16_t number = *std::get_if<std::int16_t>(&value);
-    const auto same = std::ranges::find_if(uniqueValues_, [&rule, number](const UniqueValue& other) {
-        return other.property == rule.name && other.value == number;
+}
+
+void PropertyReader::Text(std::string_view name, std::string& field) {
+    if (const auto* value = ValueIn<std::string>(Take(name, text))) {
+        field = *value;
+    }
+}
+
+void PropertyReader::Handler(std::string_view name, std::string& field) {
+    const auto* handler = ValueIn<Identifier>(Take(name, identifier));
+    const std::vector<std::string>& handlers = form_.published.handlers;
+    if (handler != nullptr && std::ranges::find(handlers, handler->name) == handlers.end()) {
+        Fault(Subject() + " names " + Quoted(handler->name) + ", which is not a handler of " +
+              form_.published.className);
+    } else if (handler != nullptr) {
+        field = handler->name;
+    }
+}
+
+void PropertyReader::ControlName(std::string_view name, std::string& field) {
+    if (const auto* control = ValueIn<Identifier>(Take(name, identifier))) {
+        field = control->name;
+        form_.controlsNamed.push_back({control->name, found_->line, Subject()});
+    }
+}
+
+void PropertyReader::OneOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
+    const auto* value = ValueIn<Identifier>(Take(name, identifier));
+    if (value != nullptr && !IsAllowed(allowed, *value)) {
+        Fault(Subject() + " cannot be " + Quoted(value->name) + TakesOnly(allowed));
+    }
+}
+
+void PropertyReader::SetOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
+    const auto* members = ValueIn<syntax::IdentifierSet>(Take(name, set));
+    if (members == nullptr) {
+        return;
+    }
+    for (auto member = members->begin(); member != members->end(); ++member) {
+        if (allowed.size() == 0) {
+            Fault(Subject() + " must be the empty set {}, not hold " + Quoted(member->name));
+            return;
+        }
+        if (!IsAllowed(allowed, *member)) {
+            Fault(Subject() + " cannot hold " + Quoted(member->name) + TakesOnly(allowed));
+            return;
+        }
+        if (std::find(members->begin(), member, *member) != member) {
+            Fault(Subject() + " lists " + Quoted(member->name) + " twice");
+            return;
+        }
+    }
+}
+
+void PropertyReader::NoteUntaken() {
+    const auto untaken = std::ranges::find_if(object_.properties, [this](const syntax::Property& property) {
+        return std::ranges::find(asked_, property.name) == asked_.end();
     });
-    if (same == uniqueValues_.end()) {
-        return std::nullopt;
-    }
-    return subject + " has the same value as " + components_[same->component].name + "'s (" + OnLine(same->line) +
-           ")";
-}
-
-// What the check of uniqueness needs of a value just accepted.
-void DescriptionReader::Remember(const FieldRule& rule, const Value& value, const Declared& declared,
-                                 int lineNumber) {
-    if (rule.uniqueInForm) {
-        const auto component = static_cast<std::size_t>(&declared - components_.data());
-        uniqueValues_.push_back({rule.name, *std::get_if<std::int16_t>(&value), component, lineNumber});
+    if (untaken != object_.properties.end()) {
+        form_.Fault(untaken->line, "unknown property " + Quoted(untaken->name) + " of " + std::string(className_));
     }
 }
 
-std::optional<DescriptionError> DescriptionReader::FindMissingField() const {
-    const auto missing = std::ranges::find_if(
-        published_.fields, [this](const PublishedField& field) { return FindOwned(field.name) == nullptr; });
-    if (missing == published_.fields.end()) {
-        return std::nullopt;
-    }
-    return DescriptionError{0, "the field " + missing->name + " (" + missing->className + ") of " +
-                                   published_.className + " is not declared"};
+std::string PropertyReader::Subject() const {
+    return found_->name + " of " + std::string(className_);
 }
 
-// Only the form names a control; that is checked once every component is declared.
-std::optional<DescriptionError> DescriptionReader::FindBadFocusReference() {
-    const std::span<const FieldRule> rules = form_.modelClass->rules;
-    for (std::size_t index = 0; index < rules.size(); ++index) {
-        const int line = form_.setOn[index];
-        if (rules[index].reference != ValueReference::focusControl || line == 0) {
-            continue;
+void PropertyReader::Fault(std::string message) {
+    form_.Fault(found_->line, std::move(message));
+}
+
+namespace {
+
+using Components = std::span<const syntax::Object>;  // the objects after the form's
+
+struct ComponentClass {
+    std::string_view name;
+    ComponentModel (*read)(const std::string& name, PropertyReader& properties) = nullptr;
+};
+
+template <class Model>
+ComponentModel Read(const std::string& name, PropertyReader& properties) {
+    Model model;
+    model.name = name;
+    model.ReadFrom(properties);
+    return model;
+}
+
+constexpr std::array componentClasses{
+    ComponentClass{EditModel::className, Read<EditModel>},
+    ComponentClass{ButtonModel::className, Read<ButtonModel>},
+    ComponentClass{LabelModel::className, Read<LabelModel>},
+    ComponentClass{XPManifestModel::className, Read<XPManifestModel>},
+};
+
+constexpr std::array focusableClasses{EditModel::className, ButtonModel::className};
+
+const ComponentClass* FindClass(std::string_view name) {
+    const auto* const found = std::ranges::find(componentClasses, name, &ComponentClass::name);
+    return found == componentClasses.end() ? nullptr : found;
+}
+
+void ReadForm(const syntax::Object& object, FormReading& reading, FormModel& form) {
+    const std::string& className = reading.published.className;
+    if (object.className != className) {
+        reading.Fault(object.line, "the first declaration must be the form, of class " + className + ", not " +
+                                       Quoted(object.className));
+        return;
+    }
+    form.name = object.name;
+    PropertyReader properties(object, className, reading);
+    form.ReadFrom(properties);
+    properties.NoteUntaken();
+}
+
+std::optional<std::string> CheckDeclaration(const syntax::Object& object, const ComponentClass* componentClass,
+                                            const PublishedForm& published) {
+    if (componentClass == nullptr) {
+        return "unknown class " + Quoted(object.className) + " of " + object.name;
+    }
+    const auto field = std::ranges::find(published.fields, object.name, &PublishedField::name);
+    if (field == published.fields.end()) {
+        return published.className + " has no field " + Quoted(object.name);
+    }
+    if (field->className != object.className) {
+        return object.name + " is a " + field->className + " in " + published.className + ", not a " +
+               object.className;
+    }
+    return std::nullopt;
+}
+
+void ReadComponent(const syntax::Object& object, FormReading& reading, std::vector<ComponentModel>& components) {
+    const ComponentClass* componentClass = FindClass(object.className);
+    if (auto fault = CheckDeclaration(object, componentClass, reading.published)) {
+        reading.Fault(object.line, std::move(*fault));
+        return;
+    }
+    PropertyReader properties(object, componentClass->name, reading);
+    components.push_back(componentClass->read(object.name, properties));
+    properties.NoteUntaken();
+}
+
+// A tab order is at fault on the line after another of the same value.
+void CheckTabOrders(FormReading& reading) {
+    for (const TabOrderSet& set : reading.tabOrders) {
+        auto sameValue = reading.tabOrders | std::views::filter([&set](const TabOrderSet& other) {
+                             return other.value == set.value;
+                         });
+        const TabOrderSet& first = *std::ranges::min_element(sameValue, {}, &TabOrderSet::line);
+        if (&first != &set) {
+            reading.Fault(set.line, set.subject + " has the same value as " + std::string(first.owner) + "'s (line " +
+                                        std::to_string(first.line) + ")");
         }
-        const std::string* target = form_.modelClass->field(&description_.form, index).text;
-        const Declared* control = FindOwned(*target);
-        if (control == nullptr || !control->modelClass->canHaveFocus) {
-            return DescriptionError{line, std::string(rules[index].name) + " of " + published_.className + " names " +
-                                              Quoted(*target) + ", which is not a declared " +
-                                              JoinWithOr(FocusableClassNames())};
+    }
+}
+
+std::optional<DescriptionError> FindMissingField(Components components, const PublishedForm& published) {
+    for (const PublishedField& field : published.fields) {
+        if (std::ranges::find(components, field.name, &syntax::Object::name) == components.end()) {
+            return DescriptionError{0, "the field " + field.name + " (" + field.className + ") of " +
+                                           published.className + " is not declared"};
         }
     }
     return std::nullopt;
 }
 
-const Declared* DescriptionReader::FindDeclared(std::string_view name) const {
-    return form_.name == name ? &form_ : FindOwned(name);
-}
-
-const Declared* DescriptionReader::FindOwned(std::string_view name) const {
-    const auto found = std::ranges::find(components_, name, &Declared::name);
-    return found == components_.end() ? nullptr : &*found;
-}
-
-// The next line of rest without its LF or CRLF; rest moves past it. A
-// description saved on Windows reads as the same one saved elsewhere. LF CR,
-// the order of the program's own multi-line texts, is no line end: its CR
-// starts the next line, which reports it; a text writes that pair as \n\r.
-std::string_view TakeLine(std::string_view& rest) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (line.ends_with('\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-
-std::optional<DescriptionError> ReadLines(std::string_view source, DescriptionReader& reader) {
-    int lineNumber = 0;
-    while (!source.empty()) {
-        if (lineNumber == std::numeric_limits<int>::max()) {
-            return DescriptionError{0, "the description has too many lines"};
-        }
-        ++lineNumber;
-        const std::string_view line = TakeLine(source);
-        if (line.size() > MaxLineLength) {
-            return DescriptionError{lineNumber, "the line is longer than " + std::to_string(MaxLineLength) +
-                                                    " bytes"};
-        }
-        if (auto error = reader.ReadLine(lineNumber, line)) {
-            return error;
+// A control can be named only once every component is declared.
+std::optional<DescriptionError> FindBadControlName(Components components, const FormReading& reading) {
+    for (const ControlNamed& named : reading.controlsNamed) {
+        const auto control = std::ranges::find(components, named.name, &syntax::Object::name);
+        const bool focusable = control != components.end() &&
+                               std::ranges::find(focusableClasses, control->className) != focusableClasses.end();
+        if (!focusable) {
+            const std::string classes = messages::JoinWithOr(focusableClasses);
+            return DescriptionError{named.line, named.subject + " names " + Quoted(named.name) +
+                                                    ", which is not a declared " + classes};
         }
     }
-    return reader.Finish();
+    return std::nullopt;
 }
 
 }  // namespace
 
 ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published) {
-    DescriptionReader reader(published);
-    if (auto error = ReadLines(source, reader)) {
-        return std::move(*error);
+    const syntax::Tree described = syntax::ReadTree(source);
+    if (described.objects.empty()) {
+        return described.stop.value_or(DescriptionError{0, "the description declares no form"});
     }
-    return std::move(reader).Take();
+    FormReading reading(published);
+    FormDescription description;
+    ReadForm(described.objects.front(), reading, description.form);
+    const Components components = std::span(described.objects).subspan(1);
+    for (const syntax::Object& component : components) {
+        ReadComponent(component, reading, description.components);
+    }
+    CheckTabOrders(reading);
+    // Each of these is on a line before the one that stopped the reading.
+    if (reading.firstFault) {
+        return std::move(*reading.firstFault);
+    }
+    if (described.stop) {
+        return *described.stop;
+    }
+    if (auto missing = FindMissingField(components, published)) {
+        return std::move(*missing);
+    }
+    if (auto badName = FindBadControlName(components, reading)) {
+        return std::move(*badName);
+    }
+    return description;
 }
 
 std::string Describe(const DescriptionError& error) {

@@ -1,7 +1,6 @@
 #pragma once
 
-// Pieces of the reader's error messages.
-
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,15 +8,24 @@
 namespace forms::messages {
 
 // 'name' in quotes, cut short so that a huge token cannot make a huge message.
-[[nodiscard]] std::string Quoted(std::string_view token);
-
-// Visible ASCII: not a blank, not a control byte, not beyond 0x7E.
-[[nodiscard]] bool IsPrintable(char byte);
-
-// 'x' for a printable character, otherwise "byte 0x00".
-[[nodiscard]] std::string DescribeByte(char byte);
+[[nodiscard]] inline std::string Quoted(std::string_view token) {
+    constexpr std::size_t longest = 40;
+    std::string quoted(1, '\'');
+    quoted += token.substr(0, longest);
+    quoted += token.size() > longest ? "...'" : "'";
+    return quoted;
+}
 
 // "a", "a or b", "a, b or c"
-[[nodiscard]] std::string JoinWithOr(std::span<const std::string_view> names);
+[[nodiscard]] inline std::string JoinWithOr(std::span<const std::string_view> names) {
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            joined += i + 1 == names.size() ? " or " : ", ";
+        }
+        joined += names[i];
+    }
+    return joined;
+}
 
 }  // namespace forms::messages

@@ -1,11 +1,13 @@
 #pragma once
 
-// The two statements of a description, one a line: a declaration
-// "Edit1 is TEdit" or a property "Edit1.Left = 8" (or nothing: a blank line or
-// a comment), and the values a property line can hold: integers, quoted texts,
-// identifiers and sets of identifiers.
+// A line is a declaration "Edit1 is TEdit", a property "Edit1.Left = 8", a blank line or a comment.
+// Nothing here knows a class or a property: only the structure is checked, every object declared once
+// and before it is given a property.
+
+#include "description/form_description.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,8 +15,7 @@
 
 namespace forms::syntax {
 
-// A name written without quotes: an enumeration value (bsSingle), a colour
-// (clBtnFace), a component (Edit1) or an event handler (Button1Click).
+// Unquoted: an enumeration value (bsSingle), a colour, a component or an event handler.
 struct Identifier {
     std::string name;
     friend bool operator==(const Identifier&, const Identifier&) = default;
@@ -22,33 +23,28 @@ struct Identifier {
 
 using IdentifierSet = std::vector<Identifier>;
 
-// Integers are 16-bit, as every rule's range is; a number beyond that is a
-// fault in the description. Texts are the line's bytes, escapes resolved.
+// Integers are 16-bit, as window coordinates are; a larger number is a fault.
 using Value = std::variant<std::int16_t, std::string, Identifier, IdentifierSet>;
 
-struct SyntaxError {
-    std::string message;
-};
-
-template <typename T>
-using Parsed = std::variant<T, SyntaxError>;
-
-struct NoStatement {};
-
-struct Declaration {
-    std::string name;
-    std::string className;
-};
-
-struct Assignment {
-    std::string component;
-    std::string property;  // the rest of the dotted name: "Font.Height"
+struct Property {
+    std::string name;  // the dotted rest of "Form1.Font.Height": "Font.Height"
+    int line = 0;
     Value value;
 };
 
-using Statement = std::variant<NoStatement, Declaration, Assignment>;
+struct Object {
+    std::string name;
+    std::string className;  // as declared
+    int line = 0;
+    std::vector<Property> properties;  // in the order of their lines
+};
 
-// A line without its line end.
-[[nodiscard]] Parsed<Statement> ParseStatement(std::string_view line);
+struct Tree {
+    std::vector<Object> objects;  // the form first, then its components
+    // The fault that ended the reading; the objects hold what the lines before it say.
+    std::optional<DescriptionError> stop;
+};
+
+[[nodiscard]] Tree ReadTree(std::string_view source);
 
 }  // namespace forms::syntax

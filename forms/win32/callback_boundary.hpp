@@ -1,14 +1,8 @@
 #pragma once
 
-// Every call that the system makes into the program (window procedures and
-// any other callback) goes through CallbackBoundary. An exception must not
-// unwind into the system's frames: on i686 the DWARF-2 unwinder cannot cross
-// them, and the program would vanish without a word. Here it is reported
-// instead, and the program ends (see fault_report.hpp).
-//
-// The released program is built without exceptions, so there nothing can
-// unwind; the C++ library's faults end in the same report through
-// runtime_faults.cpp.
+// Every callback from the system goes through here. An exception unwinding into the system's frames,
+// which i686's DWARF-2 unwinder cannot cross, would make the program vanish without a word. The released
+// program has no exceptions; the C++ library's faults reach the same report through runtime_faults.cpp.
 
 #include "fault_report.hpp"
 

@@ -7,10 +7,7 @@ namespace forms {
 TControl::TControl(const ControlModel& model, std::optional<int> tabOrder, ControlWindowStyle style,
                    std::wstring initialText)
     : TComponent(model.name),
-      left_(model.left),
-      top_(model.top),
-      width_(model.width),
-      height_(model.height),
+      bounds_(model),
       tabOrder_(tabOrder),
       style_(style),
       initialText_(std::move(initialText)) {}
@@ -18,8 +15,8 @@ TControl::TControl(const ControlModel& model, std::optional<int> tabOrder, Contr
 void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font) {
     const SIZE size = ScaledWindowSize(scale, font);
     handle_ = CreateWindowExW(style_.extendedStyle, style_.windowClass, initialText_.c_str(),
-                              style_.style | WS_CHILD | WS_VISIBLE, scale(left_), scale(top_), size.cx, size.cy,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              style_.style | WS_CHILD | WS_VISIBLE, scale(bounds_.left), scale(bounds_.top),
+                              size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     WindowCreated();
@@ -28,18 +25,17 @@ void TControl::CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFO
 void TControl::LayOut(const LayoutScale& scale, HFONT font) {
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const SIZE size = ScaledWindowSize(scale, font);
-    SetWindowPos(handle_, nullptr, scale(left_), scale(top_), size.cx, size.cy,
+    SetWindowPos(handle_, nullptr, scale(bounds_.left), scale(bounds_.top), size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
 SIZE TControl::ScaledWindowSize(const LayoutScale& scale, HFONT /*font*/) const {
-    return {scale(width_), scale(height_)};
+    return {scale(bounds_.width), scale(bounds_.height)};
 }
 
-void TControl::SetWindowTextTo(std::wstring_view text) const {
-    const std::wstring terminated(text);
-    SetWindowTextW(handle_, terminated.c_str());
+void TControl::SetWindowTextTo(const std::wstring& text) const {
+    SetWindowTextW(handle_, text.c_str());
 }
 
 std::wstring TControl::WindowText() const {

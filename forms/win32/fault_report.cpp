@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -12,8 +13,7 @@
 namespace forms {
 namespace {
 
-// UTF-16 from the start and shown through the wide API, so the report reads
-// the same whatever the system's code page. A report is made of these parts.
+// UTF-16 throughout, so a report reads the same whatever the system's code page.
 constexpr std::wstring_view handlerFault = L"В программе произошла внутренняя ошибка.";
 constexpr std::wstring_view programFault =
     L"Программа не может открыть своё окно из-за внутренней ошибки.";
@@ -33,11 +33,8 @@ constexpr std::wstring_view whomAndWhat =
     L"тому, от кого вы получили программу, и приложите сведения ниже.\n\n"
     L"Сведения для разработчика:\n";
 
-// The box's title: the ProductName of the program's version resource, or,
-// when it has none, the application's title. In the resource a text value
-// follows its key (UTF-16, ended by a 0) after up to one more 0 that brings
-// it to a 4-byte boundary, and ends in a 0 of its own; it is shown where
-// Windows mapped it.
+// The version resource's ProductName, else the application's title. A text value follows its key's 0
+// after at most one more 0 (4-byte alignment), ends in a 0 of its own; shown where Windows mapped it.
 const wchar_t* reportTitle() {
     static constexpr wchar_t key[] = L"ProductName";
     HMODULE module = GetModuleHandleW(nullptr);
@@ -60,37 +57,27 @@ const wchar_t* reportTitle() {
     return Application.Title().c_str();
 }
 
-// The reports, each made of those parts.
 constexpr std::array handlerReport{handlerFault, programEnds, startAgain, ifAgain, whomAndWhat};
 constexpr std::array noWindowReport{noWindowFault, programEnds, closeOthers, ifAgain, whomAndWhat};
 constexpr std::array programReport{programFault, programEnds, noUseAgain, whomAndWhat};
 
-// Shows REPORT, then the fault's description: BYTES, shown as Latin-1 as
-// they may come from anywhere, and WIDE. The text is made in a buffer of its
-// own, so reporting allocates nothing and a report of running out of memory
-// cannot fail in turn; what does not fit is cut off.
+// BYTES are shown as Latin-1, as they may come from anywhere. The text is made in a buffer of its own,
+// so that a report of running out of memory cannot fail in turn; what does not fit is cut off.
 void showReport(std::span<const std::wstring_view> report, std::string_view bytes,
                 std::wstring_view wide, UINT style) {
     std::array<wchar_t, 2048> text;  // filled below, as far as it goes
     wchar_t* end = text.data();
     const wchar_t* const last = end + text.size() - 1;
+    const auto append = [&end, last](auto c) {
+        if (end != last) {
+            *end++ = static_cast<wchar_t>(c);
+        }
+    };
     for (const std::wstring_view part : report) {
-        for (const wchar_t c : part) {
-            if (end != last) {
-                *end++ = c;
-            }
-        }
+        std::ranges::for_each(part, append);
     }
-    for (const char byte : bytes) {
-        if (end != last) {
-            *end++ = static_cast<wchar_t>(static_cast<unsigned char>(byte));
-        }
-    }
-    for (const wchar_t c : wide) {
-        if (end != last) {
-            *end++ = c;
-        }
-    }
+    std::ranges::for_each(bytes, [&append](char byte) { append(static_cast<unsigned char>(byte)); });
+    std::ranges::for_each(wide, append);
     *end = L'\0';
     MessageBoxW(nullptr, text.data(), reportTitle(), MB_OK | MB_ICONERROR | style);
 }

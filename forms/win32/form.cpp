@@ -25,8 +25,7 @@ int screenPixelsPerInch() {
     return pixelsPerInch;
 }
 
-// A function that only newer Windows has, or null: the program imports only
-// what Windows XP has.
+// Null on older Windows: the program imports only what Windows XP has.
 template <class Function>
 Function newerUser32Function(const char* name) {
     return reinterpret_cast<Function>(
@@ -43,8 +42,7 @@ int systemPixelsPerInch() {
     return screenPixelsPerInch();
 }
 
-// The window's own resolution where the system keeps one for each window
-// (Windows 10 1607 on), the system's otherwise.
+// The window's own resolution where the system keeps one (Windows 10 1607 on), else the system's.
 int windowPixelsPerInch(HWND window) {
     using GetDpiForWindow = UINT(WINAPI*)(HWND);
     if (const auto getDpiForWindow = newerUser32Function<GetDpiForWindow>("GetDpiForWindow")) {
@@ -53,8 +51,6 @@ int windowPixelsPerInch(HWND window) {
     return screenPixelsPerInch();
 }
 
-// The window around a client area of that size, its frame as the system
-// draws it at that resolution.
 SIZE windowSizeAround(int clientWidth, int clientHeight, int pixelsPerInch) {
     RECT frame{0, 0, clientWidth, clientHeight};
     using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
@@ -64,6 +60,21 @@ SIZE windowSizeAround(int clientWidth, int clientHeight, int pixelsPerInch) {
         AdjustWindowRectEx(&frame, formStyle, FALSE, formExtendedStyle);
     }
     return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+GdiFont createFont(const std::wstring& faceName, int height) {
+    return GdiFont(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()));
+}
+
+int textHeight(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, L"0", 1, &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return extent.cy;
 }
 
 void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
@@ -77,10 +88,8 @@ void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, L"MAINICON");
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The colour's number, not a brush: the system then erases with the
-    // button face as it is at that moment, so the open window follows a
-    // change of it. A brush taken here keeps the colour it had; under Wine
-    // the system's own brush taken here even erased white after a change.
+    // The colour's number, not a brush, so the open window follows a change of the button face: a brush
+    // taken here keeps the colour it had, and under Wine the system's own brush even erased white.
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);
@@ -88,9 +97,7 @@ void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
 
 }  // namespace
 
-TForm::TForm(std::string className) : TComponent(""), className_(std::move(className)) {
-    published_.className = className_;
-}
+TForm::TForm(std::string className) : TComponent(""), className_(std::move(className)) {}
 
 TForm::~TForm() {
     if (handle_ != nullptr) {
@@ -99,18 +106,16 @@ TForm::~TForm() {
 }
 
 std::optional<LoadFault> TForm::Load(std::string_view description) {
-    ReadResult result = ReadFormDescription(description, published_);
+    ReadResult result = ReadFormDescription(description, Published());
     if (auto* fault = std::get_if<DescriptionError>(&result)) {
         return std::move(*fault);
     }
     BuildComponents(std::get<FormDescription>(std::move(result)));
-    // Laid out for the resolution the window will most likely have, so that
-    // every window is made at its place and size at once: moving and sizing
-    // them after cost 4 ms of the start under Wine. A window that opens on a
-    // screen of another resolution is laid out again for that one.
+    // Every window made at its place and size at once: moving and sizing them after cost 4 ms of the
+    // start under Wine. A window that opens at another resolution is laid out again.
     const int pixelsPerInch = systemPixelsPerInch();
     font_ = FontFor(pixelsPerInch);
-    const LayoutScale scale = ScaleFor(font_, pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font_.get(), pixelsPerInch);
     if (!CreateFormWindow(WindowSize(scale, pixelsPerInch))) {
         return WindowCreationError{};
     }
@@ -121,23 +126,32 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
     return std::nullopt;
 }
 
+PublishedForm TForm::Published() const {
+    PublishedForm published{className_, {}, {}};
+    for (const auto& field : fields_) {
+        published.fields.push_back(*field);
+    }
+    for (const PublishedHandler& handler : handlers_) {
+        published.handlers.push_back(handler.name);
+    }
+    return published;
+}
+
+// The reader lets through only components that the form publishes a field for.
 void TForm::BuildComponents(FormDescription&& description) {
     model_ = std::move(description.form);
     for (const ComponentModel& described : description.components) {
-        const auto field = std::ranges::find(published_.fields, NameOf(described), &PublishedField::name);
-        const Factory& factory = factories_[static_cast<std::size_t>(field - published_.fields.begin())];
-        components_.push_back(factory.create(described, factory.field, *this));
+        const auto field = std::ranges::find_if(fields_, [&described](const auto& published) {
+            return published->name == NameOf(described);
+        });
+        (*field)->Build(*this, described);
     }
 }
 
-// Nothing for a name the form does not publish: the reader lets through only
-// the names of published handlers, and no name for an event nobody handles.
+// The reader lets through only published handlers' names, or none for an event nobody handles.
 TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
-    const auto found = std::ranges::find(published_.handlers, name);
-    if (found == published_.handlers.end()) {
-        return {};
-    }
-    return handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
+    const auto found = std::ranges::find(handlers_, name, &PublishedHandler::name);
+    return found == handlers_.end() ? TNotifyEvent{} : found->handler;
 }
 
 bool TForm::CreateFormWindow(SIZE size) {
@@ -151,11 +165,11 @@ bool TForm::CreateFormWindow(SIZE size) {
 }
 
 GdiFont TForm::FontFor(int pixelsPerInch) const {
-    return {WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch)};
+    return createFont(WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch));
 }
 
-LayoutScale TForm::ScaleFor(const GdiFont& font, int pixelsPerInch) const {
-    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(font.TextHeight(), model_.textHeight)
+LayoutScale TForm::ScaleFor(HFONT font, int pixelsPerInch) const {
+    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(textHeight(font), model_.textHeight)
                                                  : LayoutScale();
 }
 
@@ -163,30 +177,24 @@ SIZE TForm::WindowSize(const LayoutScale& scale, int framePixelsPerInch) const {
     return windowSizeAround(scale(model_.clientWidth), scale(model_.clientHeight), framePixelsPerInch);
 }
 
-// The resolution rule applied from the description, never from the layout
-// before: the font made for the resolution, and the form and every control
-// placed and sized by it, each label to its caption. The frame is drawn by
-// the system at the window's own resolution, which on a change is already
-// the new one.
+// From the description, never from the layout before. The system draws the frame at the window's own
+// resolution, on a change already the new one.
 void TForm::TakeResolution(int pixelsPerInch, POINT topLeft) {
     GdiFont font = FontFor(pixelsPerInch);
-    const LayoutScale scale = ScaleFor(font, pixelsPerInch);
+    const LayoutScale scale = ScaleFor(font.get(), pixelsPerInch);
     const SIZE size = WindowSize(scale, windowPixelsPerInch(handle_));
     SetWindowPos(handle_, nullptr, topLeft.x, topLeft.y, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     for (TControl* control : controls_) {
-        control->LayOut(scale, font.Handle());
+        control->LayOut(scale, font.get());
     }
     InvalidateRect(handle_, nullptr, TRUE);
     // The font before goes only now that no control draws with it.
     std::swap(font_, font);
 }
 
-// Controls with a tab order go first, in that order, which is the order the
-// dialog manager moves the focus in; the rest follow in declaration order.
-// Sorted by insertion, which keeps that order among equals: a form has a
-// handful of controls, and std::stable_sort would add 2.5 KiB of merging to
-// the program.
+// Created in the dialog manager's focus order: by tab order, then the rest as declared. Insertion keeps
+// equals in order; std::stable_sort would add 2.5 KiB of merging for a handful of controls.
 void TForm::CreateControlWindows(const LayoutScale& scale) {
     const auto before = [this](std::size_t a, std::size_t b) {
         const auto tabA = controls_[a]->TabOrder();
@@ -201,7 +209,7 @@ void TForm::CreateControlWindows(const LayoutScale& scale) {
         }
     }
     for (const std::size_t i : order) {
-        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale, font_.Handle());
+        controls_[i]->CreateWindowIn(handle_, firstControlId + static_cast<int>(i), scale, font_.get());
     }
 }
 
@@ -212,12 +220,10 @@ void TForm::Show() {
     RestoreFocus();
 }
 
+// Below firstControlId the index wraps round to beyond every control's.
 TControl* TForm::ControlWithId(int id) const {
-    const int index = id - firstControlId;
-    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) {
-        return nullptr;
-    }
-    return controls_[static_cast<std::size_t>(index)];
+    const auto index = static_cast<std::size_t>(id - firstControlId);
+    return index < controls_.size() ? controls_[index] : nullptr;
 }
 
 TControl* TForm::ControlNamed(std::string_view name) const {
@@ -235,20 +241,16 @@ void TForm::RestoreFocus() const {
 }
 
 LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallbackBoundary([=] { return Dispatch(window, message, wParam, lParam); });
-}
-
-LRESULT TForm::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return form->HandleMessage(message, wParam, lParam);
+    return CallbackBoundary([=] {
+        if (message == WM_NCCREATE) {
+            auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            form->handle_ = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        }
+        auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        return form != nullptr ? form->HandleMessage(message, wParam, lParam)
+                               : DefWindowProcW(window, message, wParam, lParam);
+    });
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -266,10 +268,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-        // DefWindowProc would give the focus to the form itself on every
-        // activation, so a click on the caption or Alt+Tab back would leave
-        // no control focused: the focus is kept when the form is left and put
-        // back when it comes back, as a dialog box does.
+        // DefWindowProc would focus the form itself on every activation, so a click on the caption or
+        // Alt+Tab back would leave no control focused; the focus is kept and put back, as a dialog does.
         if (LOWORD(wParam) == WA_INACTIVE) {
             focusBeforeDeactivation_ = GetFocus();
         } else {
@@ -277,12 +277,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case getDpiScaledSizeMessage: {
-        // Asked before a move to a screen of another resolution, so that the
-        // rectangle the system then suggests has the rule's size, not the
-        // window's scaled by the resolutions.
+        // Asked before a move to another resolution, so that the rectangle the system then suggests has
+        // the rule's size, not the window's scaled by the resolutions.
         const int pixelsPerInch = static_cast<int>(wParam);
         const GdiFont font = FontFor(pixelsPerInch);
-        *reinterpret_cast<SIZE*>(lParam) = WindowSize(ScaleFor(font, pixelsPerInch), pixelsPerInch);
+        *reinterpret_cast<SIZE*>(lParam) = WindowSize(ScaleFor(font.get(), pixelsPerInch), pixelsPerInch);
         return TRUE;
     }
     case dpiChangedMessage: {

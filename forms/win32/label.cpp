@@ -20,11 +20,9 @@ std::wstring displayedText(std::string_view caption) {
 
 constexpr UINT measureFlags = DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
 
-// A memory DC like the screen's, made on first use and kept for the
-// program's life: measuring in it needs nothing of the window system, where
-// taking a screen DC and giving it back cost about 65 us a caption under
-// Wine. Not a function's static: its guard would bring the C++ library's
-// thread-safe initialisation, and its semaphores, into the program.
+// Kept for the program's life: measuring in a memory DC needs nothing of the window system, where a
+// screen DC cost about 65 us a caption under Wine. Not a function's static: its guard would bring the
+// C++ library's thread-safe initialisation, and its semaphores, into the program.
 HDC keptMeasuringDc = nullptr;
 
 HDC measuringDc() {

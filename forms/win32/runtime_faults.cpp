@@ -1,34 +1,33 @@
-// Linked into the program and into the faulty test programs that must fail as
-// it does; not into the other test programs. The C++ library
-// reports its faults through the std::__throw_* functions, memory it cannot
-// get through operator new, and an exception nothing caught through its
-// verbose terminate handler. Its own definitions throw the standard exception
-// classes, whose copy-on-write strings, and the demangler for the terminate
-// message, were most of the library's share of the program, and they need
-// the unwinder even in a program built without exceptions.
-//
-// Defined here, a fault throws RuntimeFault, which CallbackBoundary reports
-// like any other, or, built without exceptions, is reported at once. The
-// linker takes these definitions first, so the library's are never pulled in
-// (if one ever were, the link would fail with both defined). They take effect
-// only while they are every one of the library's, under the names it gives
-// them; configuring the build checks that against the library the compiler
-// links (cmake/RuntimeFaultsCheck.cmake), so no internal header of the
-// library is needed to declare them.
-//
+// The C++ library's ways of failing (std::__throw_*, operator new, the verbose terminate handler),
+// replaced: its own throw the standard exception classes, whose copy-on-write strings and the terminate
+// message's demangler were most of its share of the program, and need the unwinder even without
+// exceptions. Here a fault throws RuntimeFault for CallbackBoundary, or without exceptions is reported
+// at once. The linker takes these first, so the library's are never pulled in (the link would fail with
+// both); cmake/RuntimeFaultsCheck.cmake checks that they are all of the library's.
+
 // NOLINTBEGIN(bugprone-reserved-identifier,bugprone-std-namespace-modification,modernize-avoid-variadic-functions,cert-dcl58-cpp,cert-dcl37-c,cert-dcl51-cpp,cppcoreguidelines-no-malloc,hicpp-no-malloc)
 
 #include "fault_report.hpp"
-#include "runtime_faults.hpp"
 
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace {
 
+// Carries the library's own description of the fault.
+class RuntimeFault : public std::exception {
+public:
+    explicit RuntimeFault(const char* description) noexcept : description_(description) {}
+    [[nodiscard]] const char* what() const noexcept override { return description_; }
+
+private:
+    const char* description_;
+};
+
 [[noreturn]] void fail(const char* what) {
 #if __cpp_exceptions
-    throw forms::RuntimeFault(what);
+    throw RuntimeFault(what);
 #else
     forms::ReportFaultAndEnd(what);
 #endif

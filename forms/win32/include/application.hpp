@@ -16,9 +16,8 @@ class TApplication {
 public:
     void Initialize();
 
-    // Creates the main form, once, from the description stored under its
-    // class name, and shows it. A fault in the description is reported and
-    // the application will not run.
+    // Once, from the description stored under the form's class name. A fault in it is reported and the
+    // application will not run.
     template <class Form>
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
@@ -31,8 +30,7 @@ public:
     // The exit code: 0 after the main form closed, 1 when start-up failed.
     int Run();
 
-    // The default title, from the program file's name: the fault report's
-    // title when the program's version resource names no product.
+    // From the program file's name: the fault report's title when the version resource names no product.
     [[nodiscard]] const std::wstring& Title() const { return title_; }
 
 private:

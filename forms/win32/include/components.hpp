@@ -1,10 +1,6 @@
 #pragma once
 
-// The component classes a form builds from its stored description, each from
-// its model (form_model.hpp). Every control is a native child window of the
-// standard class, so screen readers and UI automation read it; each class
-// names its model, which the form looks the component's part of the
-// description up by.
+// Each class names the model it is built from (form_model.hpp) as its Model.
 
 #include "control.hpp"
 
@@ -22,12 +18,10 @@ public:
 
     void Notify(WORD code) override;
 
-    // What a click runs: the form sets it to the handler its description names.
     TNotifyEvent OnClick;
 };
 
-// A single-line edit that selects its whole text whenever it receives the
-// focus, with no limit on the length of its text.
+// A single-line edit, no limit on its text's length, that selects its whole text on receiving the focus.
 class TEdit : public TControl {
 public:
     using Model = EditModel;
@@ -60,11 +54,8 @@ private:
     std::string caption_;
 };
 
-// Stands for the application manifest that asks for version 6 of the common
-// controls (the visual styles); the manifest itself is a resource of the
-// program. Newer systems load those controls for the standard window classes
-// from the manifest alone, but Windows XP draws them only when the program
-// itself loads COMCTL32, so the component does that when it is created.
+// Stands for the manifest resource that asks for version 6 of the common controls. Newer systems need
+// only the manifest, but Windows XP draws them only when the program itself loads COMCTL32.
 class TXPManifest : public TComponent {
 public:
     using Model = XPManifestModel;

@@ -1,8 +1,8 @@
 #pragma once
 
-// A component with a native child window on the form.
+// Every component is made from its model, its part of the form's stored description; a control is a
+// component with a native child window on the form.
 
-#include "component.hpp"
 #include "description/form_model.hpp"
 #include "rules/scaling.hpp"
 
@@ -10,9 +10,36 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace forms {
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+// A method of an object, as the form's handlers are; sender is the component the event came from.
+struct TNotifyEvent {
+    TObject* object = nullptr;
+    void (TObject::*method)(TObject* sender) = nullptr;
+
+    explicit operator bool() const { return object != nullptr && method != nullptr; }
+    void operator()(TObject* sender) const { (object->*method)(sender); }
+};
+
+class TComponent : public TObject {
+public:
+    explicit TComponent(std::string name) : name_(std::move(name)) {}
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
+};
 
 struct ControlWindowStyle {
     const wchar_t* windowClass;
@@ -22,15 +49,11 @@ struct ControlWindowStyle {
 
 class TControl : public TComponent {
 public:
-    // The window's class and style, and the text it starts with.
     TControl(const ControlModel& model, std::optional<int> tabOrder, ControlWindowStyle style,
              std::wstring initialText);
 
-    // Creates the native window inside the form at the described place and
-    // size, scaled, in the font given.
     void CreateWindowIn(HWND parent, int id, const LayoutScale& scale, HFONT font);
-    // Gives the native window the font, and its place and size, anew: for
-    // another resolution. It is drawn anew.
+    // For another resolution: the font, place and size anew, and drawn anew.
     void LayOut(const LayoutScale& scale, HFONT font);
 
     [[nodiscard]] HWND Handle() const { return handle_; }
@@ -44,15 +67,12 @@ protected:
     [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const;
     virtual void WindowCreated() {}
 
-    void SetWindowTextTo(std::wstring_view text) const;
+    void SetWindowTextTo(const std::wstring& text) const;
     [[nodiscard]] std::wstring WindowText() const;
 
 private:
     HWND handle_ = nullptr;
-    int left_;
-    int top_;
-    int width_;
-    int height_;
+    ControlModel bounds_;  // the described place and size
     std::optional<int> tabOrder_;
     ControlWindowStyle style_;
     std::wstring initialText_;

@@ -1,14 +1,10 @@
 #pragma once
 
-// A top-level window built from its stored description: a fixed single
-// border, only the system menu and the close button, the button-face colour,
-// and one font shared by every control. It is laid out for the resolution of
-// the screen it is on, and again, from the description, on each screen of
-// another resolution it is moved to.
+// A fixed single border, only the system menu and close button, the button-face colour and one font
+// for every control; laid out anew from the description on each screen of another resolution.
 
 #include "control.hpp"
-#include "gdi_font.hpp"
-#include "load_fault.hpp"
+#include "description/form_description.hpp"
 
 #include <memory>
 #include <optional>
@@ -21,17 +17,34 @@
 
 namespace forms {
 
+struct GdiFontDeleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
+};
+
+using GdiFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiFontDeleter>;
+
+// CreateWindowExW gave no window for the form itself; the description was fine.
+struct WindowCreationError {};
+
+using LoadFault = std::variant<DescriptionError, WindowCreationError>;
+
+// The text the start-up report shows under its first line.
+[[nodiscard]] inline std::string Describe(const LoadFault& fault) {
+    if (const auto* description = std::get_if<DescriptionError>(&fault)) {
+        return Describe(*description);
+    }
+    return "Windows could not create the form's window";
+}
+
 class TForm : public TComponent {
 public:
     explicit TForm(std::string className);
     ~TForm() override;
 
     [[nodiscard]] const std::string& ClassName() const { return className_; }
-    [[nodiscard]] const PublishedForm& Published() const { return published_; }
+    [[nodiscard]] PublishedForm Published() const;
 
-    // Builds the components and the window from a description. On a fault in
-    // the description nothing is built and the fault is returned; so is the
-    // system's refusal of the window.
+    // On a fault in the description nothing is built; the fault, or the refusal of the window, is returned.
     [[nodiscard]] std::optional<LoadFault> Load(std::string_view description);
 
     void Show();
@@ -45,37 +58,50 @@ protected:
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        published_.fields.push_back({std::move(name), std::string(Component::Model::className)});
-        factories_.push_back({&CreateInto<Component>, static_cast<void*>(&field)});
+        PublishedField published{std::move(name), std::string(Component::Model::className)};
+        fields_.push_back(std::make_unique<FieldOf<Component>>(std::move(published), field));
     }
 
     template <class Form>
     void PublishHandler(std::string name, void (Form::*handler)(TObject*)) {
-        published_.handlers.push_back(std::move(name));
-        handlers_.push_back({this, static_cast<void (TObject::*)(TObject*)>(handler)});
+        handlers_.push_back({std::move(name), {this, static_cast<void (TObject::*)(TObject*)>(handler)}});
     }
 
 private:
-    // Creates the component of a published field from its model and points
-    // the field at it; a control is also added to the form's controls.
-    struct Factory {
-        std::unique_ptr<TComponent> (*create)(const ComponentModel& model, void* field, TForm& form);
-        void* field;
+    struct PublishedComponent : PublishedField {
+        explicit PublishedComponent(PublishedField field) : PublishedField(std::move(field)) {}
+        virtual ~PublishedComponent() = default;
+        virtual void Build(TForm& form, const ComponentModel& model) const = 0;
     };
 
     template <class Component>
-    static std::unique_ptr<TComponent> CreateInto(const ComponentModel& model, void* field, TForm& form) {
+    struct FieldOf final : PublishedComponent {
+        FieldOf(PublishedField published, Component*& component)
+            : PublishedComponent(std::move(published)), field(component) {}
+        void Build(TForm& form, const ComponentModel& model) const override { field = &form.Add<Component>(model); }
+
+        Component*& field;
+    };
+
+    struct PublishedHandler {
+        std::string name;
+        TNotifyEvent handler;
+    };
+
+    template <class Component>
+    Component& Add(const ComponentModel& model) {
         // The reader has checked that the field's class is the one declared.
         const auto& described = std::get<typename Component::Model>(model);
         auto component = std::make_unique<Component>(described);
+        Component& added = *component;
         if constexpr (requires { described.onClick; }) {
-            component->OnClick = form.HandlerNamed(described.onClick);
+            added.OnClick = HandlerNamed(described.onClick);
         }
-        *static_cast<Component**>(field) = component.get();
         if constexpr (std::is_base_of_v<TControl, Component>) {
-            form.controls_.push_back(component.get());
+            controls_.push_back(&added);
         }
-        return component;
+        components_.push_back(std::move(component));
+        return added;
     }
 
     void BuildComponents(FormDescription&& description);
@@ -83,7 +109,7 @@ private:
     void CreateControlWindows(const LayoutScale& scale);
     [[nodiscard]] DesignMetrics Design() const { return {model_.pixelsPerInch, model_.textHeight}; }
     [[nodiscard]] GdiFont FontFor(int pixelsPerInch) const;
-    [[nodiscard]] LayoutScale ScaleFor(const GdiFont& font, int pixelsPerInch) const;
+    [[nodiscard]] LayoutScale ScaleFor(HFONT font, int pixelsPerInch) const;
     [[nodiscard]] SIZE WindowSize(const LayoutScale& scale, int framePixelsPerInch) const;
     void TakeResolution(int pixelsPerInch, POINT topLeft);
     [[nodiscard]] TControl* ControlWithId(int id) const;
@@ -91,15 +117,12 @@ private:
     void RestoreFocus() const;
     [[nodiscard]] TNotifyEvent HandlerNamed(std::string_view name) const;
 
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    static LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string className_;
-    PublishedForm published_;
-    std::vector<Factory> factories_;
-    std::vector<TNotifyEvent> handlers_;
+    std::vector<std::unique_ptr<PublishedComponent>> fields_;
+    std::vector<PublishedHandler> handlers_;
     std::vector<std::unique_ptr<TComponent>> components_;
     std::vector<TControl*> controls_;
 

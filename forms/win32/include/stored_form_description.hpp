@@ -1,15 +1,12 @@
 #pragma once
 
-// Where a program keeps the descriptions of its form classes: among its own
-// resources, so that the description travels inside the one program file.
-
 #include <optional>
 #include <string_view>
 
 namespace forms {
 
-// The RCDATA resource named after the class in capitals ("TFORM1"), or
-// nothing when the program has none. The bytes stay valid while it runs.
+// The RCDATA resource named after the class in capitals ("TFORM1"), so the description travels inside
+// the program file; nothing when there is none. The bytes stay valid while the program runs.
 [[nodiscard]] std::optional<std::string_view> StoredFormDescription(std::string_view className);
 
 }  // namespace forms

@@ -1,10 +1,7 @@
 #pragma once
 
-// A form's stored description: which components it has, of which classes, and
-// the value of each property that differs from the class's default, read into
-// the models of form_model.hpp. Reading checks the whole description against
-// those models and against what the form class publishes, so that a form is
-// built only from a description that is complete and correct.
+// A form's stored description read into the models of form_model.hpp, checked whole against them and
+// against what the form class publishes, so that a form is built only from a correct one.
 
 #include "description/form_model.hpp"
 
@@ -22,8 +19,7 @@ struct FormDescription {
     friend bool operator==(const FormDescription&, const FormDescription&) = default;
 };
 
-// What a form class makes known about itself: its class name, its component
-// fields in declaration order, and its event handlers.
+// What a form class publishes: its component fields in declaration order, and its event handlers.
 struct PublishedField {
     std::string name;
     std::string className;
@@ -40,15 +36,13 @@ struct DescriptionError {
     std::string message;
 };
 
-// The description read, or the first fault found in it.
 using ReadResult = std::variant<FormDescription, DescriptionError>;
 
 // The longest line a description may hold, in bytes, line end not counted.
 inline constexpr std::size_t MaxLineLength = 4096;
 
-// Never throws on bad input; every fault comes back as the first error found:
-// line by line first, then the checks that need the whole description (a
-// missing field, an ActiveControl that names no focusable control).
+// Never throws on bad input. The first fault comes back: line by line first, then the checks that need
+// the whole description (a missing field, an ActiveControl that names no focusable control).
 [[nodiscard]] ReadResult ReadFormDescription(std::string_view source, const PublishedForm& published);
 
 // "line 12: unknown property 'Captoin' of TButton" (or without the line part).

@@ -1,14 +1,11 @@
 #pragma once
 
-// What a stored description says, read into plain structs: the form, and one
-// struct for each component class the form layer builds. A field keeps the
-// class's default until the description sets it; the entry beside it in
-// Fields() is what the reader checks the property against. Texts are the
-// description's bytes as stored (Windows-1251), escapes resolved.
+// One struct for the form and for each component class, every field at the class's default until the
+// description sets it. A property that may only state what every window of the class already is, is
+// checked in ReadFrom and kept nowhere. Texts are the stored Windows-1251 bytes, escapes resolved.
 
-#include "description/field_rules.hpp"
+#include "description/property_reader.hpp"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,35 +27,25 @@ struct FormModel {
     int textHeight = 13;
     std::string activeControl;  // a focusable control's name, or empty
 
-    static constexpr std::array positions{std::string_view{"poDesigned"}};
-    static constexpr std::array borderStyles{std::string_view{"bsSingle"}};
-    static constexpr std::array borderIcons{std::string_view{"biSystemMenu"}};
-    static constexpr std::array formColors{std::string_view{"clBtnFace"}};
-    static constexpr std::array fontColors{std::string_view{"clWindowText"}};
-    static constexpr std::array fontCharsets{std::string_view{"DEFAULT_CHARSET"}};
-
-    static constexpr auto Fields() {
-        using F = FieldsOf<FormModel>;
-        return std::array{
-            F::Position("Left", &FormModel::left),
-            F::Position("Top", &FormModel::top),
-            F::Size("ClientWidth", &FormModel::clientWidth),
-            F::Size("ClientHeight", &FormModel::clientHeight),
-            F::Text("Caption", &FormModel::caption),
-            F::OneOf("Position", positions),
-            F::OneOf("BorderStyle", borderStyles),
-            // The empty set reads too; the window keeps its system menu either way.
-            F::SetOf("BorderIcons", borderIcons),
-            F::OneOf("Color", formColors),
-            F::Text("Font.Name", &FormModel::fontName),
-            F::Integer("Font.Height", &FormModel::fontHeight, F::coordinateMinimum, true),
-            F::OneOf("Font.Color", fontColors),
-            F::OneOf("Font.Charset", fontCharsets),
-            F::SetOf("Font.Style", {}),
-            F::Integer("PixelsPerInch", &FormModel::pixelsPerInch, 1),
-            F::Integer("TextHeight", &FormModel::textHeight, 1),
-            F::Reference("ActiveControl", &FormModel::activeControl, ValueReference::focusControl),
-        };
+    void ReadFrom(PropertyReader& properties) {
+        properties.Position("Left", left);
+        properties.Position("Top", top);
+        properties.Size("ClientWidth", clientWidth);
+        properties.Size("ClientHeight", clientHeight);
+        properties.Text("Caption", caption);
+        properties.OneOf("Position", {"poDesigned"});
+        properties.OneOf("BorderStyle", {"bsSingle"});
+        // The empty set reads too; the window keeps its system menu either way.
+        properties.SetOf("BorderIcons", {"biSystemMenu"});
+        properties.OneOf("Color", {"clBtnFace"});
+        properties.Text("Font.Name", fontName);
+        properties.NonZero("Font.Height", fontHeight);
+        properties.OneOf("Font.Color", {"clWindowText"});
+        properties.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
+        properties.SetOf("Font.Style", {});
+        properties.Positive("PixelsPerInch", pixelsPerInch);
+        properties.Positive("TextHeight", textHeight);
+        properties.ControlName("ActiveControl", activeControl);
     }
     friend bool operator==(const FormModel&, const FormModel&) = default;
 };
@@ -70,68 +57,63 @@ struct ControlModel {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    void ReadBounds(PropertyReader& properties) {
+        properties.Position("Left", left);
+        properties.Position("Top", top);
+        properties.Size("Width", width);
+        properties.Size("Height", height);
+    }
     friend bool operator==(const ControlModel&, const ControlModel&) = default;
 };
 
-template <class Model>
-constexpr std::array<Field<Model>, 4> ControlBounds() {
-    using F = FieldsOf<Model>;
-    return {F::Position("Left", &Model::left), F::Position("Top", &Model::top),
-            F::Size("Width", &Model::width), F::Size("Height", &Model::height)};
-}
-
 struct EditModel : ControlModel {
     static constexpr std::string_view className = "TEdit";
-    static constexpr bool canHaveFocus = true;
     std::string text;
     std::optional<int> tabOrder;
 
-    static constexpr auto Fields() {
-        using F = FieldsOf<EditModel>;
-        return JoinFields(ControlBounds<EditModel>(),
-                          std::array{F::Text("Text", &EditModel::text), F::TabOrder(&EditModel::tabOrder)});
+    void ReadFrom(PropertyReader& properties) {
+        ReadBounds(properties);
+        properties.Text("Text", text);
+        properties.TabOrder(tabOrder);
     }
     friend bool operator==(const EditModel&, const EditModel&) = default;
 };
 
 struct ButtonModel : ControlModel {
     static constexpr std::string_view className = "TButton";
-    static constexpr bool canHaveFocus = true;
     std::string caption;
     std::optional<int> tabOrder;
     std::string onClick;  // the handler's name, or empty
 
-    static constexpr auto Fields() {
-        using F = FieldsOf<ButtonModel>;
-        return JoinFields(ControlBounds<ButtonModel>(),
-                          std::array{F::Text("Caption", &ButtonModel::caption), F::TabOrder(&ButtonModel::tabOrder),
-                                     F::Reference("OnClick", &ButtonModel::onClick, ValueReference::handler)});
+    void ReadFrom(PropertyReader& properties) {
+        ReadBounds(properties);
+        properties.Text("Caption", caption);
+        properties.TabOrder(tabOrder);
+        properties.Handler("OnClick", onClick);
     }
     friend bool operator==(const ButtonModel&, const ButtonModel&) = default;
 };
 
 struct LabelModel : ControlModel {
     static constexpr std::string_view className = "TLabel";
-    static constexpr bool canHaveFocus = false;
     std::string caption;
 
-    static constexpr auto Fields() {
-        return JoinFields(ControlBounds<LabelModel>(),
-                          std::array{FieldsOf<LabelModel>::Text("Caption", &LabelModel::caption)});
+    void ReadFrom(PropertyReader& properties) {
+        ReadBounds(properties);
+        properties.Text("Caption", caption);
     }
     friend bool operator==(const LabelModel&, const LabelModel&) = default;
 };
 
 struct XPManifestModel {
     static constexpr std::string_view className = "TXPManifest";
-    static constexpr bool canHaveFocus = false;
     std::string name;
 
-    static constexpr std::array<Field<XPManifestModel>, 0> Fields() { return {}; }
+    void ReadFrom(PropertyReader& /*properties*/) {}
     friend bool operator==(const XPManifestModel&, const XPManifestModel&) = default;
 };
 
-// A component the form owns: one of the classes the form layer builds.
 using ComponentModel = std::variant<EditModel, ButtonModel, LabelModel, XPManifestModel>;
 
 [[nodiscard]] inline const std::string& NameOf(const ComponentModel& component) {

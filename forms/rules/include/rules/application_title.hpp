@@ -5,10 +5,8 @@
 
 namespace forms {
 
-// The title an application has when it sets none: the program file's name
-// without its folder and without everything from its first full stop on,
-// every letter after the first in lower case ("C:\Apps\PROJECT1.EXE" gives
-// "Project1").
+// The program file's name without its folder and from its first full stop on, every letter after the
+// first in lower case: "C:\Apps\PROJECT1.EXE" gives "Project1".
 [[nodiscard]] std::wstring DefaultApplicationTitle(std::wstring_view programPath);
 
 }  // namespace forms

@@ -1,9 +1,7 @@
 #pragma once
 
-// How a form designed at one screen resolution is laid out on another: the
-// font height follows the ratio of the resolutions, and every position and
-// size follows the ratio of the text height that font then has to the text
-// height at design time.
+// On another screen resolution the font height follows the ratio of the resolutions, and every position
+// and size the ratio of that font's text height to the one at design time.
 
 namespace forms {
 
