@@ -69,6 +69,6 @@ REPRODUCIBLE_PACKAGES=()
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
 # What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
-GUEST_HOST_PACKAGES=(mmdebstrap uidmap genext2fs e2fsprogs qemu-system-x86 qemu-utils)
+GUEST_HOST_PACKAGES=(mmdebstrap uidmap fakeroot e2fsprogs qemu-system-x86 qemu-utils)
 # What making a Debian tree needs (scripts/debian-tree).
 DEBIAN_TREE_HOST_PACKAGES=(mmdebstrap uidmap bubblewrap)
