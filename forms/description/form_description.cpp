@@ -278,13 +278,14 @@ void CheckTabOrders(FormReading& reading) {
 }
 
 std::optional<DescriptionError> FindMissingField(Components components, const PublishedForm& published) {
-    for (const PublishedField& field : published.fields) {
-        if (std::ranges::find(components, field.name, &syntax::Object::name) == components.end()) {
-            return DescriptionError{0, "the field " + field.name + " (" + field.className + ") of " +
-                                           published.className + " is not declared"};
-        }
+    const auto missing = std::ranges::find_if(published.fields, [&](const PublishedField& field) {
+        return std::ranges::find(components, field.name, &syntax::Object::name) == components.end();
+    });
+    if (missing == published.fields.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return DescriptionError{0, "the field " + missing->name + " (" + missing->className + ") of " +
+                                   published.className + " is not declared"};
 }
 
 // A control can be named only once every component is declared.
