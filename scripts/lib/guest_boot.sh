@@ -16,15 +16,26 @@ boot_guest() {
     truncate -s 1G "$work/results.raw"
     format=raw
     [[ "$disk" == *.qcow2 ]] && format=qcow2
-    run_step --limit "$limit" --log "$log" "$name" \
-        qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap \
-        -smp "$GUEST_SMP" -m "$GUEST_MEMORY" \
-        -display none -no-reboot -monitor none -serial stdio -nic none \
-        -kernel "$image_dir/vmlinuz" -initrd "$image_dir/initrd.img" \
-        -append "root=/dev/vda rw init=/sbin/guest-init console=ttyS0 quiet loglevel=3 panic=1" \
-        -drive "file=$disk,if=virtio,format=$format,cache=unsafe" \
-        -drive "file=$work/job.tar,if=virtio,format=raw,readonly=on" \
-        -drive "file=$work/results.raw,if=virtio,format=raw" || status=$?
+    local boot=(qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap
+        -smp "$GUEST_SMP" -m "$GUEST_MEMORY"
+        -display none -no-reboot -monitor none -serial stdio -nic none
+        -kernel "$image_dir/vmlinuz" -initrd "$image_dir/initrd.img"
+        -append "root=/dev/vda rw init=/sbin/guest-init console=ttyS0 quiet loglevel=3 panic=1"
+        -drive "file=$disk,if=virtio,format=$format,cache=unsafe"
+        -drive "file=$work/job.tar,if=virtio,format=raw,readonly=on"
+        -drive "file=$work/results.raw,if=virtio,format=raw")
+    run_step --limit "$limit" --log "$log" "$name" "${boot[@]}" || status=$?
+    # Debian 13's kernel, emulated with two processors, now and then panics
+    # as it starts (an int3 while it patches its own code, before user space
+    # is up; 1 boot in about 10 here): that boot ran nothing, so it is booted
+    # once more.
+    if ! grep -q '^guest: user space up' "$log" && grep -q 'Kernel panic' "$log"; then
+        echo "warning: the guest's kernel panicked before user space was up ($log);" \
+            "booting it once more" >&2
+        mv "$log" "$log.panicked"
+        status=0
+        run_step --limit "$limit" --log "$log" "$name, booted again" "${boot[@]}" || status=$?
+    fi
     mkdir -p "$out_dir"
     if ! tar -xf "$work/results.raw" -C "$out_dir" 2>/dev/null; then
         echo "error: the guest wrote no results; its console log: $log" >&2
