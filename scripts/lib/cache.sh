@@ -11,7 +11,8 @@
 #   cached KIND KEY MAKER [ARG...]   prints the folder of KEY, first running
 #                                    MAKER ARG... WORK when there is none, WORK
 #                                    an empty folder for it to fill; the others
-#                                    of KIND unused for 30 days are removed then.
+#                                    of KIND unused for CACHE_STALE_DAYS (30)
+#                                    are removed then.
 #                                    MAKER runs with set -e ignored (it is on the
 #                                    left of ||), so it returns its own failures
 #   cache_lookup KIND KEY            prints the folder of KEY when it is made
@@ -22,6 +23,7 @@
 # cache's file system (--one-file-system), whatever was left in a folder.
 STONE_CACHE="${STONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stone}"
 CACHE_LOCK_SECONDS="${CACHE_LOCK_SECONDS:-3600}"
+CACHE_STALE_DAYS="${CACHE_STALE_DAYS:-30}"
 
 cache_lookup() {  # KIND KEY
     local folder="$STONE_CACHE/$1/$2"
@@ -82,6 +84,6 @@ _cache_prune() {  # KIND KEPT_KEY
     while IFS= read -r -d '' _cache_entry; do
         _cache_remove "$_cache_entry" && rm -f "$_cache_entry.lock"
     done < <(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" ! -name "$2.making" \
-        -mtime +30 -print0)
+        -mtime "+$CACHE_STALE_DAYS" -print0)
     return 0
 }
