@@ -97,7 +97,7 @@ wine_prefix_ready() {
         fi
         if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]] && ! _copy_kept_prefix; then
             echo "wine: making the prefix $WINEPREFIX" >&2
-            timeout 1500 "${WINE_FIXED_LAYOUT[@]}" wineboot --init >/dev/null 2>&1
+            _wineboot_init || _wineboot_init
             # Wine draws the window frames itself, so windows close at once
             # without a window manager.
             timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
@@ -111,6 +111,21 @@ wine_prefix_ready() {
         fi
         [[ -z $made ]] || _keep_prefix
     ) 9>"$prefix.lock"
+}
+
+# Makes $WINEPREFIX's files with wineboot; a failure shows what Wine said.
+# Wine 10's wineboot, on a machine short of time (an emulated guest beside
+# other work), now and then ends at once with a status of its own, so the
+# caller tries once more.
+_wineboot_init() {
+    local output status=0
+    output="$(timeout 1500 "${WINE_FIXED_LAYOUT[@]}" wineboot --init 2>&1)" || status=$?
+    [[ $status -eq 0 ]] && return 0
+    echo "wine: wineboot --init in $WINEPREFIX ended with status $status; it said:" >&2
+    tail -n 15 <<<"$output" | sed 's/^/   | /' >&2
+    timeout 60 wineserver -k 2>/dev/null
+    rm -rf "$WINEPREFIX"
+    return "$status"
 }
 
 # The resolution is the server's: Wine 10 tells a program aware of each
