@@ -11,7 +11,9 @@ GUEST_MEMORY="${GUEST_MEMORY:-3072}"
 boot_guest() {
     local image_dir="$1" disk="$2" job_dir="$3" out_dir="$4" log="$5" limit="$6" name="$7"
     local work format status=0
-    work="$(mktemp -d "${TMPDIR:-/tmp}/guest-boot.XXXXXX")"
+    # Beside the disk, not in /tmp, which may be memory: the results disk is
+    # 1 GiB, sparse until the guest writes it.
+    work="$(mktemp -d "$(dirname "$disk")/guest-boot.XXXXXX")"
     tar -cf "$work/job.tar" -C "$job_dir" .
     truncate -s 1G "$work/results.raw"
     format=raw
