@@ -1,7 +1,11 @@
 # One boot of the emulated 32-bit guest (scripts/lib/win32_guest.sh) for one
 # job. How it is booted is not part of the image's key: it changes nothing in
 # the image.
-GUEST_SMP="${GUEST_SMP:-2}"
+# Two processors each where the machine has cores to spare for both guests
+# beside the host's steps; one on a smaller machine, where a guest's second
+# processor, emulated by a thread that waits for a core, mostly spins: on two
+# cores, Debian 12's guest ran its tests in 370 s with one, 647 s with two.
+GUEST_SMP="${GUEST_SMP:-$(($(nproc) >= 8 ? 2 : 1))}"
 GUEST_MEMORY="${GUEST_MEMORY:-3072}"
 
 # Boots the guest once on DISK with the job in JOB_DIR (an executable "run"
