@@ -83,7 +83,7 @@ _cache_prune() {  # KIND KEPT_KEY
     local _cache_entry
     while IFS= read -r -d '' _cache_entry; do
         _cache_remove "$_cache_entry" && rm -f "$_cache_entry.lock"
-    done < <(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" ! -name "$2.making" \
+    done < <(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" \
         -mtime "+$CACHE_STALE_DAYS" -print0)
     return 0
 }

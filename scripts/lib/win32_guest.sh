@@ -27,7 +27,3 @@ guest_image_key() {
         sha256sum $(_guest_image_sources "$root") | sed "s|  $root/|  |"
     } | sha256sum | cut -c 1-16
 }
-
-guest_packages() {
-    grep -v -e '^#' -e '^[[:space:]]*$' "$1/scripts/guest/packages" | tr '\n' ' '
-}
