@@ -43,7 +43,7 @@ ensure_packages() {
 # What building and testing every preset needs: the posix compilers for the
 # tests (GoogleTest), the i686 win32 ones for the released program, Google
 # Benchmark for the native preset's benchmark, and pefile, with which
-# scripts/check-imports reads a program's import directory.
+# scripts/check-win32-program reads a program's headers and imports.
 BUILD_PACKAGES=(
     cmake ninja-build g++ googletest libbenchmark-dev libpng-dev file ccache
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32

@@ -5,9 +5,8 @@
 #   run_step --limit SECONDS --log LOG NAME COMMAND...
 #                              with a time limit and its output in LOG; a line
 #                              every STEP_REPORT_SECONDS says how long it has
-#                              run, how many packages it has set up so far (for
-#                              debootstrap and apt) and its last line of
-#                              output, and a failure shows the log's last lines
+#                              run and its last line of output, and a failure
+#                              shows the log's last lines
 #
 # Returns the command's status. A COMMAND that is a shell function runs with
 # set -e ignored (bash ignores it on the left of ||), so it must pass its own
@@ -50,7 +49,7 @@ _logged_step() {  # NAME LIMIT LOG COMMAND...
     timeout --kill-after=20 "$limit" "$@" >"$log" 2>&1 &
     pid=$!
     while ! _step_finished "$pid" "$STEP_REPORT_SECONDS"; do
-        echo "   $name: $((SECONDS - start)) s, $(_step_progress "$log")"
+        echo "   $name: $((SECONDS - start)) s, now: $(grep -v '^[[:space:]]*$' "$log" | tail -n 1 | cut -c 1-90)"
     done
     wait "$pid" || status=$?
     if [[ $status -eq 124 ]]; then
@@ -70,15 +69,4 @@ _step_finished() {
         sleep 1
     done
     ! kill -0 "$pid" 2>/dev/null
-}
-
-_step_progress() {
-    local log="$1" done_count now
-    done_count=$(grep -c -E '^(I: Configuring|Setting up) ' "$log" 2>/dev/null || true)
-    now=$(grep -v '^[[:space:]]*$' "$log" 2>/dev/null | tail -n 1 | cut -c 1-90)
-    if [[ ${done_count:-0} -gt 0 ]]; then
-        echo "$done_count packages set up; now: ${now:-starting}"
-    else
-        echo "now: ${now:-starting}"
-    fi
 }
