@@ -62,9 +62,9 @@ PROOF_PACKAGES=(clang-22 libclang-rt-22-dev clang-tidy-22 cppcheck jq)
 # of scripts/debian-trees/release.packages (scripts/release).
 RELEASE_PACKAGES=(zip unzip)
 # What building the release twice more needs on the host
-# (scripts/check-reproducible): nothing, it builds and compares in the
-# release tree, faketime and all.
-REPRODUCIBLE_PACKAGES=()
+# (scripts/check-reproducible): reprotest drives the two builds, in the
+# release tree, with faketime for its clock, and diffoscope shows what differs.
+REPRODUCIBLE_PACKAGES=(reprotest diffoscope faketime)
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
