@@ -57,14 +57,12 @@ WINE_PACKAGES=(wine wine64 fonts-wine xvfb xauth x11-utils imagemagick locales)
 ICON_PACKAGES=(librsvg2-bin icoutils zopfli)
 # What the sanitizer and fuzz builds and the static analysis need (scripts/lint).
 PROOF_PACKAGES=(clang-22 libclang-rt-22-dev clang-tidy-22 cppcheck jq)
-# What checking the package (scripts/check-release-package) needs. The
-# release itself is built and packed in the release tree, with the packages
-# of scripts/debian-trees/release.packages (scripts/release).
-RELEASE_PACKAGES=(zip unzip)
-# What building the release twice more needs on the host
-# (scripts/check-reproducible): reprotest drives the two builds, in the
-# release tree, with faketime for its clock, and diffoscope shows what differs.
-REPRODUCIBLE_PACKAGES=(reprotest diffoscope faketime)
+# What checking the release on the host needs: reprotest drives the two
+# builds of scripts/check-reproducible in the release tree, with faketime for
+# its clock, and diffoscope shows what differs (scripts/check-release-package
+# needs Python alone). The release itself is built and packed in the release
+# tree, with the packages of scripts/debian-trees/release.packages.
+RELEASE_PACKAGES=(reprotest diffoscope faketime)
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
