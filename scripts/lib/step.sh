@@ -1,16 +1,13 @@
 # The steps of a long command: each says its name as it starts, and how long
-# it took as it ends, or that it failed.
+# it took as it ends, or that it failed. Returns the command's status.
 #
 #   run_step NAME COMMAND...   its output shown as it comes
 #   run_step --limit SECONDS --log LOG NAME COMMAND...
-#                              with a time limit and its output in LOG; a line
-#                              every STEP_REPORT_SECONDS says how long it has
-#                              run and its last line of output, and a failure
-#                              shows the log's last lines
+#       with a time limit, its output in LOG, a line every STEP_REPORT_SECONDS
+#       with its last line of output, and the log's end shown on failure
 #
-# Returns the command's status. A COMMAND that is a shell function runs with
-# set -e ignored (bash ignores it on the left of ||), so it must pass its own
-# failures on, with && or return.
+# A COMMAND that is a shell function runs with set -e ignored (bash ignores it
+# on the left of ||), so it must pass its own failures on, with && or return.
 STEP_REPORT_SECONDS="${STEP_REPORT_SECONDS:-30}"
 
 run_step() {
@@ -48,7 +45,7 @@ _logged_step() {  # NAME LIMIT LOG COMMAND...
     echo "== $name (time limit $((limit / 60)) min, log $log)"
     timeout --kill-after=20 "$limit" "$@" >"$log" 2>&1 &
     pid=$!
-    while ! _step_finished "$pid" "$STEP_REPORT_SECONDS"; do
+    while ! timeout "$STEP_REPORT_SECONDS" tail --pid="$pid" -f /dev/null; do
         echo "   $name: $((SECONDS - start)) s, now: $(grep -v '^[[:space:]]*$' "$log" | tail -n 1 | cut -c 1-90)"
     done
     wait "$pid" || status=$?
@@ -59,14 +56,4 @@ _logged_step() {  # NAME LIMIT LOG COMMAND...
         tail -n 15 "$log" | sed 's/^/   | /' >&2
     fi
     return "$status"
-}
-
-# Waits up to SECONDS for PID to end; true when it has.
-_step_finished() {
-    local pid="$1" left="$2"
-    while ((left-- > 0)); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 1
-    done
-    ! kill -0 "$pid" 2>/dev/null
 }
