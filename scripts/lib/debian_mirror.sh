@@ -1,8 +1,6 @@
-# The Debian mirror this machine's apt already uses, so that the trees and
-# guests are made from the same package source as the host (and need no
-# other network): apt itself reads its sources (one-line and deb822 alike).
-# Prints the mirror that serves SUITE, or else the one that serves the host's
-# own release (a Debian mirror serves every release).
+# The Debian mirror this machine's apt already uses (apt itself reads its
+# sources), so that the trees and guests need no other network: the one that
+# serves SUITE, or else the host's own release's (a mirror serves every one).
 # Usage: debian_mirror SUITE
 debian_mirror() {
     local own uri

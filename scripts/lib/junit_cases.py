@@ -70,13 +70,9 @@ def lines_of(test):
 
 
 def first_line(element):
-    if element is None:
-        return ""
-    message = element.get("message") or ""
+    message = "" if element is None else element.get("message") or ""
     # Newer CTest (3.31) writes only "Failed", which the outcome already says.
-    if message == "Failed":
-        return ""
-    return message.splitlines()[0] if message else ""
+    return "" if message == "Failed" else next(iter(message.splitlines()), "")
 
 
 def main(arguments):
