@@ -6,6 +6,8 @@
 #                              check its fonts on every later use; a PREFIX
 #                              that holds anything but a prefix made here is
 #                              refused, never changed
+#   wine_prefix_ours PREFIX    whether PREFIX may be made or used so; it says
+#                              why not
 #   wine_set_resolution PPI    the screen resolution of $WINEPREFIX (96 = Wine's own),
 #                              its server ended so that the next one reads it
 #   start_wine PREFIX          the above, then the server and Wine's services
