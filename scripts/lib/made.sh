@@ -18,7 +18,7 @@
 #   own_processes "$@"           (first thing in a script) runs the script
 #                                again with a mark in its environment, which
 #                                every process it starts inherits, and ends
-#                                them as it exits, also on INT, TERM and HUP
+#                                them as it exits, also by INT, TERM or HUP
 #   end_own_processes            ends every process of the mark that still
 #                                runs but this shell (TERM, then KILL after
 #                                10 s): a script's own EXIT trap calls it
@@ -91,10 +91,8 @@ own_processes() {  # "$@"
     if [[ ${STONE_OWN_MARK:-} != "$_made_mark" ]]; then
         exec env STONE_OWN_MARK="$_made_mark" "$_made_mark=1" "$BASH" "$(realpath "$0")" "$@"
     fi
+    # bash runs its EXIT trap also when INT, TERM or HUP ends it.
     trap end_own_processes EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    trap 'exit 129' HUP
 }
 
 # The processes whose environment holds the mark, but this shell, read by
