@@ -14,14 +14,19 @@
 #                                    of KIND unused for CACHE_STALE_DAYS (30)
 #                                    are removed then.
 #                                    MAKER runs with set -e ignored (it is on the
-#                                    left of ||), so it returns its own failures
+#                                    left of ||), so it returns its own failures.
+#                                    One that waits for another command making
+#                                    KEY says so; a stale entry that cannot be
+#                                    removed fails the call, saying so
 #   cache_lookup KIND KEY            prints the folder of KEY when it is made
 #   cache_logs KIND                  prints (and makes) KIND's log folder
 #
 # Nothing here mounts anything, and no maker may leave a mount behind (each
 # runs its tools in namespaces of their own), so a removal never leaves the
-# cache's file system (--one-file-system), whatever was left in a folder.
+# cache's file system (remove_made), whatever was left in a folder; what a
+# killed maker's tools left as the user's subordinate ids goes too.
 STONE_CACHE="${STONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stone}"
+source "$(dirname "${BASH_SOURCE[0]}")/made.sh"
 CACHE_LOCK_SECONDS="${CACHE_LOCK_SECONDS:-3600}"
 CACHE_STALE_DAYS="${CACHE_STALE_DAYS:-30}"
 
@@ -46,10 +51,14 @@ cached() {  # KIND KEY MAKER [ARG...]
     cache_lookup "$_cache_kind" "$_cache_key" && return 0
     mkdir -p "$STONE_CACHE/$_cache_kind"
     (
-        if ! flock -w "$CACHE_LOCK_SECONDS" 9; then
-            echo "error: waited $CACHE_LOCK_SECONDS s for $STONE_CACHE/$_cache_kind/$_cache_key.lock," \
-                "held by another command making it" >&2
-            exit 1
+        if ! flock -n 9; then
+            echo "cache: waiting (at most $CACHE_LOCK_SECONDS s) for another command making" \
+                "$_cache_kind $_cache_key, which holds $STONE_CACHE/$_cache_kind/$_cache_key.lock" >&2
+            if ! flock -w "$CACHE_LOCK_SECONDS" 9; then
+                echo "error: waited $CACHE_LOCK_SECONDS s for $STONE_CACHE/$_cache_kind/$_cache_key.lock," \
+                    "held by another command making it" >&2
+                exit 1
+            fi
         fi
         cache_lookup "$_cache_kind" "$_cache_key" >/dev/null && exit 0
         _cache_make "$_cache_kind" "$_cache_key" "$@"
@@ -76,14 +85,20 @@ _cache_remove() {  # FOLDER
         "$(realpath -m "$STONE_CACHE")"/*/*) ;;
         *) echo "error: $1 is not in the cache $STONE_CACHE; left as it is" >&2; return 1 ;;
     esac
-    rm -rf --one-file-system -- "$1"
+    remove_made "$1"
 }
 
 _cache_prune() {  # KIND KEPT_KEY
-    local _cache_entry
-    while IFS= read -r -d '' _cache_entry; do
-        _cache_remove "$_cache_entry" && rm -f "$_cache_entry.lock"
-    done < <(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" \
-        -mtime "+$CACHE_STALE_DAYS" -print0)
-    return 0
+    local _cache_entry _cache_entries _cache_status=0
+    _cache_entries="$(find "$STONE_CACHE/$1" -mindepth 1 -maxdepth 1 -type d ! -name logs ! -name "$2" \
+        -mtime "+$CACHE_STALE_DAYS" -print0 | tr '\0' '\n')" || _cache_status=1
+    while IFS= read -r _cache_entry; do
+        [[ -n $_cache_entry ]] || continue
+        _cache_remove "$_cache_entry" && remove_made "$_cache_entry.lock" || _cache_status=1
+    done <<<"$_cache_entries"
+    if [[ $_cache_status -ne 0 ]]; then
+        echo "error: the cache's $1 entries unused for $CACHE_STALE_DAYS days could not all be" \
+            "removed (above, why); the entry $2 is made" >&2
+    fi
+    return "$_cache_status"
 }

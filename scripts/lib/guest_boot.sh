@@ -7,6 +7,7 @@
 # cores, Debian 12's guest ran its tests in 370 s with one, 647 s with two.
 GUEST_SMP="${GUEST_SMP:-$(($(nproc) >= 8 ? 2 : 1))}"
 GUEST_MEMORY="${GUEST_MEMORY:-3072}"
+source "$(dirname "${BASH_SOURCE[0]}")/made.sh"
 
 # Boots the guest once on DISK with the job in JOB_DIR (an executable "run"
 # and its files); what the job writes to out/ lands in OUT_DIR. The console
@@ -17,7 +18,7 @@ boot_guest() {
     local work format status=0
     # Beside the disk, not in /tmp, which may be memory: the results disk is
     # 1 GiB, sparse until the guest writes it.
-    work="$(mktemp -d "$(dirname "$disk")/guest-boot.XXXXXX")"
+    make_scratch work "$(dirname "$disk")"
     tar -cf "$work/job.tar" -C "$job_dir" .
     truncate -s 1G "$work/results.raw"
     format=raw
@@ -47,7 +48,7 @@ boot_guest() {
         echo "error: the guest wrote no results; its console log: $log" >&2
         status=1
     fi
-    rm -rf "$work"
+    remove_made "$work"
     if [[ $status -eq 0 && "$(cat "$out_dir/status" 2>/dev/null)" != 0 ]]; then
         status=1
     fi

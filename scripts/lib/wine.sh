@@ -3,7 +3,11 @@
 #
 #   wine_prefix_ready PREFIX   make PREFIX once (wineboot, frames drawn by Wine
 #                              itself, Wine's MS Sans Serif and Marlett) and
-#                              check its fonts on every later use
+#                              check its fonts on every later use; a PREFIX
+#                              that holds anything but a prefix made here is
+#                              refused, never changed
+#   wine_prefix_ours PREFIX    whether PREFIX may be made or used so; it says
+#                              why not
 #   wine_set_resolution PPI    the screen resolution of $WINEPREFIX (96 = Wine's own),
 #                              its server ended so that the next one reads it
 #   start_wine PREFIX          the above, then the server and Wine's services
@@ -57,18 +61,17 @@ _kept_prefix_key() {
       cat "$_wine_lib_root/scripts/lib/wine.sh" "$_wine_lib_root/scripts/wine-fonts"; } | sha256sum | cut -c 1-16
 }
 
-# Copies the kept prefix to $WINEPREFIX; fails when none is kept.
+# Copies the kept prefix into $WINEPREFIX, just begun; fails when none is kept.
 _copy_kept_prefix() {
     [[ $WINE_KEEP_PREFIXES == yes ]] || return 1
     local kept
     kept="$(cache_lookup wine-prefix "$(_kept_prefix_key)")" || return 1
-    rm -rf "$WINEPREFIX"
-    cp -a "$kept" "$WINEPREFIX"
+    cp -a "$kept/." "$WINEPREFIX/"
     echo "wine: the prefix $WINEPREFIX copied from $kept" >&2
 }
 
-# Keeps $WINEPREFIX, just made (its server stopped, its fonts in), unless one
-# is kept already.
+# Keeps $WINEPREFIX, just made (its server stopped, its fonts in, its mark
+# of a prefix being made gone), unless one is kept already.
 _keep_prefix() {
     [[ $WINE_KEEP_PREFIXES == yes ]] || return 0
     cached wine-prefix "$(_kept_prefix_key)" _copy_prefix_into >/dev/null
@@ -78,26 +81,38 @@ _copy_prefix_into() {  # FOLDER
     cp -a "$WINEPREFIX/." "$1/"
 }
 
-# A lock keeps parallel first uses of one prefix from racing. Progress goes to
-# stderr, as a test runner reads the tests' list from stdout. The prefix's
-# mark names the Wine that made it: another Wine (a build tested under one
-# Debian's Wine, then another's) would bring the prefix up to date as its
-# first program starts, adding hundreds of files and registry keys while a
-# session is open, so such a prefix is made again.
+# The marks of a prefix made here: .wine-run-making while it is made, from
+# its first file on, and .wine-run-ready, naming the Wine that made it, once
+# it is made. A folder with neither, unless empty, is someone else's (a
+# prefix of the user's own, named by mistake), so it is refused, never
+# removed or written into. A lock keeps parallel first uses of one prefix
+# from racing. Progress goes to stderr, as a test runner reads the tests'
+# list from stdout. Another Wine (a build tested under one Debian's Wine,
+# then another's) would bring the prefix up to date as its first program
+# starts, adding hundreds of files and registry keys while a session is
+# open, so such a prefix is made again.
 wine_prefix_ready() {
     local prefix="$1" made="" version
+    wine_prefix_ours "$prefix" || return
     mkdir -p "$(dirname "$prefix")"
     export WINEPREFIX="$prefix"
     version="$(wine --version 2>/dev/null)"
     (
         flock 9
-        if [[ -f "$WINEPREFIX/.wine-run-ready" && "$(<"$WINEPREFIX/.wine-run-ready")" != "$version" ]]; then
+        wine_prefix_ours "$WINEPREFIX" || exit
+        if [[ -f $WINEPREFIX/.wine-run-making ]]; then
+            echo "wine: $WINEPREFIX was left half-made by a run that was ended; making it again" >&2
+            remove_made "$WINEPREFIX" || exit
+        elif [[ -f "$WINEPREFIX/.wine-run-ready" && "$(<"$WINEPREFIX/.wine-run-ready")" != "$version" ]]; then
             echo "wine: $WINEPREFIX was made by another Wine; making it again for $version" >&2
-            rm -rf "$WINEPREFIX"
+            remove_made "$WINEPREFIX" || exit
         fi
-        if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]] && ! _copy_kept_prefix; then
+        if [[ ! -f "$WINEPREFIX/.wine-run-ready" ]]; then
+            _begin_prefix || exit
+        fi
+        if [[ -f "$WINEPREFIX/.wine-run-making" ]] && ! _copy_kept_prefix; then
             echo "wine: making the prefix $WINEPREFIX" >&2
-            _wineboot_init || _wineboot_init
+            _wineboot_init || { remove_made "$WINEPREFIX" && _begin_prefix && _wineboot_init; } || exit
             # Wine draws the window frames itself, so windows close at once
             # without a window manager.
             timeout 300 "${WINE_FIXED_LAYOUT[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
@@ -106,6 +121,7 @@ wine_prefix_ready() {
             echo "$version" >"$WINEPREFIX/.wine-run-ready"
             made=yes
         fi
+        rm -f "$WINEPREFIX/.wine-run-making"
         if ! "$_wine_lib_root/scripts/wine-fonts" --check "$WINEPREFIX"; then
             "$_wine_lib_root/scripts/wine-fonts" "$WINEPREFIX" >&2
         fi
@@ -113,10 +129,33 @@ wine_prefix_ready() {
     ) 9>"$prefix.lock"
 }
 
+# Whether PREFIX is one this project may make or use: absent, an empty
+# folder, or marked as made here; when not, it says so. Nothing, not even
+# Wine's server, may run in a prefix that is not, as the server too writes
+# into it.
+wine_prefix_ours() {  # PREFIX
+    if [[ -e $1 && ! -f $1/.wine-run-ready && ! -f $1/.wine-run-making ]] &&
+        [[ ! -d $1 || -n "$(ls -A "$1")" ]]; then
+        echo "error: $1 is not a Wine prefix that this project made (it has no .wine-run-ready):" \
+            "it is left as it is. Name a new folder for the project's prefix instead (the tests'" \
+            "prefixes are in the build folder), or, if nothing in $1 is yours, remove it" \
+            "yourself and run this again." >&2
+        return 1
+    fi
+}
+
+# $WINEPREFIX, absent or an empty folder, marked as a prefix being made.
+_begin_prefix() {
+    if [[ ! -d $WINEPREFIX ]]; then
+        make_folder "$WINEPREFIX" || return
+    fi
+    : >"$WINEPREFIX/.wine-run-making"
+}
+
 # Makes $WINEPREFIX's files with wineboot; a failure shows what Wine said.
 # Wine 10's wineboot, on a machine short of time (an emulated guest beside
 # other work), now and then ends at once with a status of its own, so the
-# caller tries once more.
+# caller tries once more in a prefix begun again.
 _wineboot_init() {
     local output status=0
     output="$(timeout 1500 "${WINE_FIXED_LAYOUT[@]}" wineboot --init 2>&1)" || status=$?
@@ -124,7 +163,6 @@ _wineboot_init() {
     echo "wine: wineboot --init in $WINEPREFIX ended with status $status; it said:" >&2
     tail -n 15 <<<"$output" | sed 's/^/   | /' >&2
     timeout 60 wineserver -k 2>/dev/null
-    rm -rf "$WINEPREFIX"
     return "$status"
 }
 
