@@ -14,7 +14,8 @@ _guest_image_sources() {
     echo "$root/scripts/guest/packages" "$root/scripts/guest/init" \
         "$root/scripts/guest/make-prefix" "$root/scripts/lib/win32_guest.sh" \
         "$root/scripts/lib/debian_mirror.sh" "$root/scripts/lib/display.sh" \
-        "$root/scripts/lib/wine.sh" "$root/scripts/wine-fonts" \
+        "$root/scripts/lib/wine.sh" "$root/scripts/lib/cache.sh" "$root/scripts/lib/made.sh" \
+        "$root/scripts/wine-fonts" \
         "$root/scripts/win32-guest-image" "$root/scripts/bootstrap-debian"
 }
 
