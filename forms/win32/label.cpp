@@ -67,18 +67,21 @@ SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
 // Nothing is drawn here: the text set next draws the whole label, and the
 // form draws again only what the label no longer covers. Nor is the form made
 // to erase now what it had left to erase (SWP_DEFERERASE): its own paint does.
+// The label has no frame, so its client rectangle is its size: Wine 8 answers
+// GetWindowRect, in screen coordinates, with three requests to its server,
+// which made a seventh of a click that shows the values.
 void TLabel::ResizeTo(SIZE size) const {
     HWND window = Handle();
     RECT old{};
-    GetWindowRect(window, &old);
-    if (size.cx == old.right - old.left && size.cy == old.bottom - old.top) {
+    GetClientRect(window, &old);
+    if (size.cx == old.right && size.cy == old.bottom) {
         return;
     }
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_DEFERERASE);
-    if (size.cx < old.right - old.left || size.cy < old.bottom - old.top) {
+    if (size.cx < old.right || size.cy < old.bottom) {
         HWND form = GetParent(window);
-        MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&old), 2);
+        MapWindowPoints(window, form, reinterpret_cast<POINT*>(&old), 2);
         InvalidateRect(form, &old, TRUE);
     }
 }
