@@ -9,6 +9,10 @@ namespace forms {
 
 inline constexpr unsigned FaultExitCode = 3;
 
+// The reports' title when the program's version resource names no product: the application's, given
+// as it starts. TITLE must last as long as the program.
+void SetReportTitle(const wchar_t* title) noexcept;
+
 // A handler that stopped half way leaves a window nobody planned, so the program, which keeps nothing,
 // ends once the box is closed. Allocates nothing, so running out of memory can be reported too.
 [[noreturn]] void ReportFaultAndEnd(std::string_view fault) noexcept;

@@ -67,9 +67,8 @@ SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
 // Nothing is drawn here: the text set next draws the whole label, and the
 // form draws again only what the label no longer covers. Nor is the form made
 // to erase now what it had left to erase (SWP_DEFERERASE): its own paint does.
-// The label has no frame, so its client rectangle is its size: Wine 8 answers
-// GetWindowRect, in screen coordinates, with three requests to its server,
-// which made a seventh of a click that shows the values.
+// Its client rectangle is its size, as it has no frame; Wine 8 answers GetWindowRect
+// with three requests to its server, a seventh of a click that shows the values.
 void TLabel::ResizeTo(SIZE size) const {
     HWND window = Handle();
     RECT old{};

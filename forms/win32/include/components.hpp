@@ -42,7 +42,6 @@ public:
     using Model = LabelModel;
     explicit TLabel(const LabelModel& model);
 
-    [[nodiscard]] const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
 
 protected:
