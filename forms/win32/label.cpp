@@ -2,6 +2,8 @@
 
 #include "ansi_text.hpp"
 
+#include <utility>
+
 namespace forms {
 namespace {
 
@@ -60,28 +62,28 @@ void TLabel::SetCaption(std::string_view caption) {
     SetWindowTextTo(text);
 }
 
-SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
-    return textSize(displayedText(caption_), font);
+SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) {
+    size_ = textSize(displayedText(caption_), font);
+    return size_;
 }
 
 // Nothing is drawn here: the text set next draws the whole label, and the
 // form draws again only what the label no longer covers. Nor is the form made
 // to erase now what it had left to erase (SWP_DEFERERASE): its own paint does.
-// Its client rectangle is its size, as it has no frame; Wine 8 answers GetWindowRect
-// with three requests to its server, a seventh of a click that shows the values.
-void TLabel::ResizeTo(SIZE size) const {
-    HWND window = Handle();
-    RECT old{};
-    GetClientRect(window, &old);
-    if (size.cx == old.right && size.cy == old.bottom) {
+// The size before is the one the label last gave its window, asked of no one.
+void TLabel::ResizeTo(SIZE size) {
+    const SIZE old = std::exchange(size_, size);
+    if (size.cx == old.cx && size.cy == old.cy) {
         return;
     }
+    HWND window = Handle();
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_DEFERERASE);
-    if (size.cx < old.right || size.cy < old.bottom) {
+    if (size.cx < old.cx || size.cy < old.cy) {
         HWND form = GetParent(window);
-        MapWindowPoints(window, form, reinterpret_cast<POINT*>(&old), 2);
-        InvalidateRect(form, &old, TRUE);
+        RECT uncovered{0, 0, old.cx, old.cy};
+        MapWindowPoints(window, form, reinterpret_cast<POINT*>(&uncovered), 2);
+        InvalidateRect(form, &uncovered, TRUE);
     }
 }
 

@@ -86,8 +86,8 @@ public:
     virtual void Notify(WORD /*code*/) {}
 
 protected:
-    // The size of the native window in screen pixels: the described one, scaled.
-    [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const;
+    // The size of the native window in screen pixels, asked each time it is given one: the described one, scaled.
+    [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font);
     virtual void WindowCreated() {}
 
     void SetWindowTextTo(const std::wstring& text) const;
