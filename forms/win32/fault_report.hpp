@@ -9,8 +9,7 @@ namespace forms {
 
 inline constexpr unsigned FaultExitCode = 3;
 
-// The reports' title when the program's version resource names no product: the application's, given
-// as it starts. TITLE must last as long as the program.
+// The reports' title where the version resource names no product; TITLE must last as long as the program.
 void SetReportTitle(const wchar_t* title) noexcept;
 
 // A handler that stopped half way leaves a window nobody planned, so the program, which keeps nothing,

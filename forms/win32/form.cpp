@@ -9,7 +9,8 @@
 namespace forms {
 namespace {
 
-constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// No WS_CLIPCHILDREN: Wine then dirtied the form's paint DC on each resize of a label (TLabel::ResizeTo).
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD formExtendedStyle = WS_EX_WINDOWEDGE;
 // Below this, control ids could collide with IDOK and IDCANCEL, which the
 // dialog manager sends for Enter and Escape.
@@ -138,8 +139,8 @@ void TForm::BuildComponents(FormDescription&& description) {
 // The reader lets through only published handlers' names, or none for an event nobody handles.
 TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
     const auto found = std::ranges::find(published_.handlers, name);
-    return found == published_.handlers.end() ? TNotifyEvent{}
-                                              : handlers_[static_cast<std::size_t>(found - published_.handlers.begin())];
+    const auto index = static_cast<std::size_t>(found - published_.handlers.begin());
+    return index < handlers_.size() ? handlers_[index] : TNotifyEvent{};
 }
 
 bool TForm::CreateFormWindow(SIZE size) {

@@ -49,8 +49,7 @@ private:
 
     // The property so named, or null; either way the name counts as asked for.
     [[nodiscard]] const syntax::Property* Find(std::string_view name);
-    // Null unless the property is set with a value of Kind, one of syntax::Value's types; a value of
-    // another kind is a fault.
+    // Null unless set with a value of Kind, one of syntax::Value's types; another kind is a fault.
     template <class Kind>
     [[nodiscard]] const Kind* ValueOf(std::string_view name);
     void Integer(std::string_view name, int& field, int minimum, bool nonZero = false);
