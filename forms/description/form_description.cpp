@@ -26,8 +26,8 @@ struct TabOrderSet {
     std::string subject;     // "TabOrder of TEdit"
 };
 
-// Must name a focusable control.
-struct ControlNamed {
+// A property that names a control, which must be a focusable one.
+struct ControlReference {
     std::string_view name;
     int line = 0;
     std::string subject;  // "ActiveControl of TForm1"
@@ -36,12 +36,10 @@ struct ControlNamed {
 // The fault on the earliest line, where reading line by line would stop, and the values checked against
 // the other objects once all are read.
 struct FormReading {
-    explicit FormReading(const PublishedForm& form) : published(form) {}
-
     const PublishedForm& published;
     std::optional<DescriptionError> firstFault;
     std::vector<TabOrderSet> tabOrders;
-    std::vector<ControlNamed> controlsNamed;
+    std::vector<ControlReference> controlReferences;
 
     void Fault(int line, std::string message) {
         if (!firstFault || line < firstFault->line) {
@@ -55,16 +53,7 @@ namespace {
 using messages::Quoted;
 using syntax::Identifier;
 
-// The kinds of value, in the order of syntax::Value's alternatives.
-enum Kind : std::uint8_t { integer, text, identifier, set };
-constexpr std::array<std::string_view, 4> kindNames{"an integer", "a text", "an identifier", "a set"};
-
 constexpr int largest = std::numeric_limits<std::int16_t>::max();
-
-template <class Value>
-const Value* ValueIn(const syntax::Property* property) {
-    return property == nullptr ? nullptr : std::get_if<Value>(&property->value);
-}
 
 bool IsAllowed(std::initializer_list<std::string_view> allowed, const Identifier& value) {
     return std::ranges::find(allowed, value.name) != allowed.end();
@@ -79,58 +68,54 @@ std::string TakesOnly(std::initializer_list<std::string_view> allowed) {
 PropertyReader::PropertyReader(const syntax::Object& object, std::string_view className, FormReading& form)
     : object_(object), className_(className), form_(form) {}
 
-const syntax::Property* PropertyReader::Take(std::string_view name, std::size_t kind) {
+const syntax::Property* PropertyReader::Find(std::string_view name) {
     asked_.push_back(name);
-    found_ = nullptr;
-    for (const syntax::Property& property : object_.properties) {
-        if (property.name == name && found_ != nullptr) {
-            form_.Fault(property.line, object_.name + "." + property.name + " is set twice (first on line " +
-                                           std::to_string(found_->line) + ")");
-        } else if (property.name == name) {
-            found_ = &property;
-        }
-    }
-    if (found_ != nullptr && found_->value.index() != kind) {
-        Fault(Subject() + " takes " + std::string(kindNames[kind]) + ", not " +
-              std::string(kindNames[found_->value.index()]));
-        return nullptr;
-    }
+    const auto found = std::ranges::find(object_.properties, name, &syntax::Property::name);
+    found_ = found == object_.properties.end() ? nullptr : &*found;
     return found_;
 }
 
-std::optional<int> PropertyReader::TakeInteger(std::string_view name, int minimum, bool nonZero) {
-    const auto* value = ValueIn<std::int16_t>(Take(name, integer));
-    if (value != nullptr && *value < minimum) {
-        Fault(Subject() + " must be from " + std::to_string(minimum) + " to " + std::to_string(largest) + ", not " +
-              std::to_string(*value));
-        return std::nullopt;
+template <class Kind>
+const Kind* PropertyReader::ValueOf(std::string_view name) {
+    const syntax::Property* property = Find(name);
+    const auto* value = property == nullptr ? nullptr : std::get_if<Kind>(&property->value);
+    if (property != nullptr && value == nullptr) {
+        Fault(Subject() + " takes " + std::string(syntax::KindOf<Kind>::name) + ", not " +
+              std::string(syntax::KindNameOf(property->value)));
     }
-    if (value != nullptr && nonZero && *value == 0) {
-        Fault(Subject() + " cannot be 0");
-        return std::nullopt;
-    }
-    return value == nullptr ? std::nullopt : std::optional<int>(*value);
+    return value;
 }
 
 void PropertyReader::Integer(std::string_view name, int& field, int minimum, bool nonZero) {
-    field = TakeInteger(name, minimum, nonZero).value_or(field);
+    const auto* value = ValueOf<std::int16_t>(name);
+    if (value != nullptr && *value < minimum) {
+        Fault(Subject() + " must be from " + std::to_string(minimum) + " to " + std::to_string(largest) + ", not " +
+              std::to_string(*value));
+    } else if (value != nullptr && nonZero && *value == 0) {
+        Fault(Subject() + " cannot be 0");
+    } else if (value != nullptr) {
+        field = *value;
+    }
 }
 
+// Unset or at fault, the tab order stays below its least value.
 void PropertyReader::TabOrder(std::optional<int>& field) {
-    if (const std::optional<int> value = TakeInteger("TabOrder", 0, false)) {
+    int value = -1;
+    Integer("TabOrder", value, 0);
+    if (value >= 0) {
         field = value;
-        form_.tabOrders.push_back({*value, found_->line, object_.name, Subject()});
+        form_.tabOrders.push_back({value, found_->line, object_.name, Subject()});
     }
 }
 
 void PropertyReader::Text(std::string_view name, std::string& field) {
-    if (const auto* value = ValueIn<std::string>(Take(name, text))) {
+    if (const auto* value = ValueOf<std::string>(name)) {
         field = *value;
     }
 }
 
 void PropertyReader::Handler(std::string_view name, std::string& field) {
-    const auto* handler = ValueIn<Identifier>(Take(name, identifier));
+    const auto* handler = ValueOf<Identifier>(name);
     const std::vector<std::string>& handlers = form_.published.handlers;
     if (handler != nullptr && std::ranges::find(handlers, handler->name) == handlers.end()) {
         Fault(Subject() + " names " + Quoted(handler->name) + ", which is not a handler of " +
@@ -141,21 +126,21 @@ void PropertyReader::Handler(std::string_view name, std::string& field) {
 }
 
 void PropertyReader::ControlName(std::string_view name, std::string& field) {
-    if (const auto* control = ValueIn<Identifier>(Take(name, identifier))) {
+    if (const auto* control = ValueOf<Identifier>(name)) {
         field = control->name;
-        form_.controlsNamed.push_back({control->name, found_->line, Subject()});
+        form_.controlReferences.push_back({control->name, found_->line, Subject()});
     }
 }
 
 void PropertyReader::OneOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
-    const auto* value = ValueIn<Identifier>(Take(name, identifier));
+    const auto* value = ValueOf<Identifier>(name);
     if (value != nullptr && !IsAllowed(allowed, *value)) {
         Fault(Subject() + " cannot be " + Quoted(value->name) + TakesOnly(allowed));
     }
 }
 
 void PropertyReader::SetOf(std::string_view name, std::initializer_list<std::string_view> allowed) {
-    const auto* members = ValueIn<syntax::IdentifierSet>(Take(name, set));
+    const auto* members = ValueOf<syntax::IdentifierSet>(name);
     if (members == nullptr) {
         return;
     }
@@ -290,7 +275,7 @@ std::optional<DescriptionError> FindMissingField(Components components, const Pu
 
 // A control can be named only once every component is declared.
 std::optional<DescriptionError> FindBadControlName(Components components, const FormReading& reading) {
-    for (const ControlNamed& named : reading.controlsNamed) {
+    for (const ControlReference& named : reading.controlReferences) {
         const auto control = std::ranges::find(components, named.name, &syntax::Object::name);
         const bool focusable = control != components.end() &&
                                std::ranges::find(focusableClasses, control->className) != focusableClasses.end();
@@ -310,7 +295,7 @@ ReadResult ReadFormDescription(std::string_view source, const PublishedForm& pub
     if (described.objects.empty()) {
         return described.stop.value_or(DescriptionError{0, "the description declares no form"});
     }
-    FormReading reading(published);
+    FormReading reading{published, {}, {}, {}};
     FormDescription description;
     ReadForm(described.objects.front(), reading, description.form);
     const Components components = std::span(described.objects).subspan(1);

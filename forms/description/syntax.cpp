@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
+#include <string>
 #include <utility>
 
 namespace forms::syntax {
@@ -32,17 +32,11 @@ std::string DescribeByte(char byte) {
     return described;
 }
 
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr bool IsIdentifierStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+constexpr bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
-constexpr bool IsIdentifierPart(char c) {
-    return IsIdentifierStart(c) || IsDigit(c);
-}
+constexpr bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || IsDigit(c); }
 
 Object* Find(Tree& tree, std::string_view name) {
     const auto found = std::ranges::find(tree.objects, name, &Object::name);
@@ -61,6 +55,11 @@ Fault Assign(Tree& tree, std::string_view component, std::string_view property, 
     Object* object = Find(tree, component);
     if (object == nullptr) {
         return Quoted(component) + " is not declared before this line";
+    }
+    if (const auto earlier = std::ranges::find(object->properties, property, &Property::name);
+        earlier != object->properties.end()) {
+        return object->name + "." + earlier->name + " is set twice (first on line " + std::to_string(earlier->line) +
+               ")";
     }
     object->properties.push_back({std::string(property), line, std::move(value)});
     return std::nullopt;
@@ -156,8 +155,10 @@ private:
             fault = ReadSet(value.emplace<IdentifierSet>());
         } else if (IsDigit(first) || first == '-' || first == '+') {
             fault = ReadInteger(value.emplace<std::int16_t>());
-        } else if (IsIdentifierStart(first)) {
-            value = Identifier{std::string(TakeIdentifier())};
+        } else if (const std::string_view word = TakeIdentifier(); word == "True" || word == "False") {
+            value.emplace<bool>(word == "True");
+        } else if (!word.empty()) {
+            value.emplace<Identifier>(std::string(word));
         } else {
             return "expected a value after '=', found " + DescribeByte(first);
         }
@@ -277,10 +278,6 @@ Tree ReadTree(std::string_view source) {
     Tree tree;
     int lineNumber = 0;
     while (!source.empty()) {
-        if (lineNumber == std::numeric_limits<int>::max()) {
-            tree.stop = DescriptionError{0, "the description has too many lines"};
-            break;
-        }
         ++lineNumber;
         const std::string_view line = TakeLine(source);
         Fault fault = line.size() > MaxLineLength

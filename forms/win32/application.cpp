@@ -28,6 +28,7 @@ std::wstring programPath() {
 
 void TApplication::Initialize() {
     title_ = DefaultApplicationTitle(programPath());
+    SetReportTitle(title_.c_str());
 }
 
 bool TApplication::Adopt(std::unique_ptr<TForm> form) {

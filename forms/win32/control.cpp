@@ -30,7 +30,7 @@ void TControl::LayOut(const LayoutScale& scale, HFONT font) {
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
-SIZE TControl::ScaledWindowSize(const LayoutScale& scale, HFONT /*font*/) const {
+SIZE TControl::ScaledWindowSize(const LayoutScale& scale, HFONT /*font*/) {
     return {scale(bounds_.width), scale(bounds_.height)};
 }
 

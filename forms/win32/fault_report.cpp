@@ -1,7 +1,5 @@
 #include "fault_report.hpp"
 
-#include "application.hpp"
-
 #include <windows.h>
 
 #include <algorithm>
@@ -33,7 +31,9 @@ constexpr std::wstring_view whomAndWhat =
     L"тому, от кого вы получили программу, и приложите сведения ниже.\n\n"
     L"Сведения для разработчика:\n";
 
-// The version resource's ProductName, else the application's title. A text value follows its key's 0
+const wchar_t* givenTitle = L"";
+
+// The version resource's ProductName, else the title given. A text value follows its key's 0
 // after at most one more 0 (4-byte alignment), ends in a 0 of its own; shown where Windows mapped it.
 const wchar_t* reportTitle() {
     static constexpr wchar_t key[] = L"ProductName";
@@ -50,11 +50,11 @@ const wchar_t* reportTitle() {
             if (std::memcmp(at, key, sizeof key) == 0) {
                 at += std::size(key);
                 at += *at == L'\0' ? 1 : 0;
-                return *at != L'\0' ? at : Application.Title().c_str();
+                return *at != L'\0' ? at : givenTitle;
             }
         }
     }
-    return Application.Title().c_str();
+    return givenTitle;
 }
 
 constexpr std::array handlerReport{handlerFault, programEnds, startAgain, ifAgain, whomAndWhat};
@@ -83,6 +83,10 @@ void showReport(std::span<const std::wstring_view> report, std::string_view byte
 }
 
 }  // namespace
+
+void SetReportTitle(const wchar_t* title) noexcept {
+    givenTitle = title;
+}
 
 void ReportFaultAndEnd(std::string_view fault) noexcept {
     // A second fault while the first is on the screen (the message box keeps

@@ -9,6 +9,9 @@ namespace forms {
 
 inline constexpr unsigned FaultExitCode = 3;
 
+// The reports' title where the version resource names no product; TITLE must last as long as the program.
+void SetReportTitle(const wchar_t* title) noexcept;
+
 // A handler that stopped half way leaves a window nobody planned, so the program, which keeps nothing,
 // ends once the box is closed. Allocates nothing, so running out of memory can be reported too.
 [[noreturn]] void ReportFaultAndEnd(std::string_view fault) noexcept;

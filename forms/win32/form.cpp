@@ -9,7 +9,8 @@
 namespace forms {
 namespace {
 
-constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// No WS_CLIPCHILDREN: Wine then dirtied the form's paint DC on each resize of a label (TLabel::ResizeTo).
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD formExtendedStyle = WS_EX_WINDOWEDGE;
 // Below this, control ids could collide with IDOK and IDCANCEL, which the
 // dialog manager sends for Enter and Escape.
@@ -97,7 +98,7 @@ void registerWindowClass(const std::wstring& className, WNDPROC procedure) {
 
 }  // namespace
 
-TForm::TForm(std::string className) : TComponent(""), className_(std::move(className)) {}
+TForm::TForm(std::string className) : TComponent(""), published_{std::move(className), {}, {}} {}
 
 TForm::~TForm() {
     if (handle_ != nullptr) {
@@ -121,41 +122,29 @@ std::optional<LoadFault> TForm::Load(std::string_view description) {
     }
     CreateControlWindows(scale);
     if (const int opened = windowPixelsPerInch(handle_); opened != pixelsPerInch) {
-        TakeResolution(opened, {model_.left, model_.top});
+        LayOutForResolution(opened, {model_.left, model_.top});
     }
     return std::nullopt;
-}
-
-PublishedForm TForm::Published() const {
-    PublishedForm published{className_, {}, {}};
-    for (const auto& field : fields_) {
-        published.fields.push_back(*field);
-    }
-    for (const PublishedHandler& handler : handlers_) {
-        published.handlers.push_back(handler.name);
-    }
-    return published;
 }
 
 // The reader lets through only components that the form publishes a field for.
 void TForm::BuildComponents(FormDescription&& description) {
     model_ = std::move(description.form);
     for (const ComponentModel& described : description.components) {
-        const auto field = std::ranges::find_if(fields_, [&described](const auto& published) {
-            return published->name == NameOf(described);
-        });
-        (*field)->Build(*this, described);
+        const auto field = std::ranges::find(published_.fields, NameOf(described), &PublishedField::name);
+        fields_[static_cast<std::size_t>(field - published_.fields.begin())]->Build(*this, described);
     }
 }
 
 // The reader lets through only published handlers' names, or none for an event nobody handles.
 TNotifyEvent TForm::HandlerNamed(std::string_view name) const {
-    const auto found = std::ranges::find(handlers_, name, &PublishedHandler::name);
-    return found == handlers_.end() ? TNotifyEvent{} : found->handler;
+    const auto found = std::ranges::find(published_.handlers, name);
+    const auto index = static_cast<std::size_t>(found - published_.handlers.begin());
+    return index < handlers_.size() ? handlers_[index] : TNotifyEvent{};
 }
 
 bool TForm::CreateFormWindow(SIZE size) {
-    const std::wstring windowClass = WideFromAnsi(className_);
+    const std::wstring windowClass = WideFromAnsi(published_.className);
     registerWindowClass(windowClass, WindowProcedure);
     const std::wstring caption = WideFromAnsi(model_.caption);
     // The window procedure keeps the handle from WM_NCCREATE on.
@@ -165,11 +154,11 @@ bool TForm::CreateFormWindow(SIZE size) {
 }
 
 GdiFont TForm::FontFor(int pixelsPerInch) const {
-    return createFont(WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, Design(), pixelsPerInch));
+    return createFont(WideFromAnsi(model_.fontName), ScaledFontHeight(model_.fontHeight, DesignedAt(), pixelsPerInch));
 }
 
 LayoutScale TForm::ScaleFor(HFONT font, int pixelsPerInch) const {
-    return NeedsScaling(Design(), pixelsPerInch) ? LayoutScale(textHeight(font), model_.textHeight)
+    return NeedsScaling(DesignedAt(), pixelsPerInch) ? LayoutScale(textHeight(font), model_.textHeight)
                                                  : LayoutScale();
 }
 
@@ -179,7 +168,7 @@ SIZE TForm::WindowSize(const LayoutScale& scale, int framePixelsPerInch) const {
 
 // From the description, never from the layout before. The system draws the frame at the window's own
 // resolution, on a change already the new one.
-void TForm::TakeResolution(int pixelsPerInch, POINT topLeft) {
+void TForm::LayOutForResolution(int pixelsPerInch, POINT topLeft) {
     GdiFont font = FontFor(pixelsPerInch);
     const LayoutScale scale = ScaleFor(font.get(), pixelsPerInch);
     const SIZE size = WindowSize(scale, windowPixelsPerInch(handle_));
@@ -286,7 +275,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case dpiChangedMessage: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        TakeResolution(HIWORD(wParam), {suggested->left, suggested->top});
+        LayOutForResolution(HIWORD(wParam), {suggested->left, suggested->top});
         return 0;
     }
     case WM_DESTROY:

@@ -2,6 +2,9 @@
 
 #include "ansi_text.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace forms {
 namespace {
 
@@ -60,26 +63,29 @@ void TLabel::SetCaption(std::string_view caption) {
     SetWindowTextTo(text);
 }
 
-SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) const {
-    return textSize(displayedText(caption_), font);
+SIZE TLabel::ScaledWindowSize(const LayoutScale& /*scale*/, HFONT font) {
+    size_ = textSize(displayedText(caption_), font);
+    return size_;
 }
 
-// Nothing is drawn here: the text set next draws the whole label, and the
-// form draws again only what the label no longer covers. Nor is the form made
-// to erase now what it had left to erase (SWP_DEFERERASE): its own paint does.
-void TLabel::ResizeTo(SIZE size) const {
-    HWND window = Handle();
-    RECT old{};
-    GetWindowRect(window, &old);
-    if (size.cx == old.right - old.left && size.cy == old.bottom - old.top) {
+// Nothing is drawn here: the text set next draws the whole label, and the form draws again only the
+// strips right of and below the new size that the label no longer covers (with no WS_CLIPCHILDREN on the
+// form, its own place would be drawn again too). Nor is the form made to erase now (SWP_DEFERERASE).
+void TLabel::ResizeTo(SIZE size) {
+    const SIZE old = std::exchange(size_, size);
+    if (size.cx == old.cx && size.cy == old.cy) {
         return;
     }
+    HWND window = Handle();
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_DEFERERASE);
-    if (size.cx < old.right - old.left || size.cy < old.bottom - old.top) {
-        HWND form = GetParent(window);
-        MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&old), 2);
-        InvalidateRect(form, &old, TRUE);
+    RECT uncovered[] = {{size.cx, 0, old.cx, old.cy}, {0, size.cy, std::min(size.cx, old.cx), old.cy}};
+    HWND form = GetParent(window);
+    MapWindowPoints(window, form, reinterpret_cast<POINT*>(uncovered), 4);
+    for (const RECT& strip : uncovered) {
+        if (strip.right > strip.left && strip.bottom > strip.top) {
+            InvalidateRect(form, &strip, TRUE);
+        }
     }
 }
 

@@ -153,6 +153,10 @@ const std::vector<BadDescription> propertyFaults = {
     {declared + "Form1.BorderStyle = {bsSingle}\n", 6, "BorderStyle of TForm1 takes an identifier, not a set"},
     {declared + "Button1.OnClick = \"Button1Click\"\n", 6, "OnClick of TButton takes an identifier, not a text"},
     {declared + "Form1.ActiveControl = \"Edit1\"\n", 6, "ActiveControl of TForm1 takes an identifier, not a text"},
+    // True and False are booleans, never identifiers.
+    {declared + "Edit1.Left = True\n", 6, "Left of TEdit takes an integer, not a boolean"},
+    {declared + "Form1.Position = False\n", 6, "Position of TForm1 takes an identifier, not a boolean"},
+    {declared + "Form1.Position = Truer\n", 6, "Position of TForm1 cannot be 'Truer'; it takes only poDesigned"},
 };
 
 const std::vector<BadDescription> valueFaults = {

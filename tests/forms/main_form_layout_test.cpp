@@ -76,7 +76,7 @@ TEST(MainFormLayout, DeclaresTheFormAndEveryFieldInOrder) {
     ASSERT_EQ(description.components.size(), MainForm().fields.size());
     for (std::size_t i = 0; i < description.components.size(); ++i) {
         EXPECT_EQ(forms::NameOf(description.components[i]), MainForm().fields[i].name);
-        EXPECT_EQ(forms::ClassNameOf(description.components[i]), MainForm().fields[i].className);
+        EXPECT_EQ(forms::testing::ClassNameOf(description.components[i]), MainForm().fields[i].className);
     }
 }
 

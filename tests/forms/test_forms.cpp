@@ -1,6 +1,6 @@
 #include "test_forms.hpp"
 
-#include "Unit1_components.hpp"
+#include "oracle/main_form.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -9,15 +9,14 @@
 namespace forms::testing {
 
 const PublishedForm& MainForm() {
-#define MAIN_FORM_FIELD(Class, Name) {#Name, #Class},
-#define MAIN_FORM_HANDLER(Name) #Name,
-    static const PublishedForm form{
-        "TForm1",
-        {TFORM1_COMPONENTS(MAIN_FORM_FIELD)},
-        {TFORM1_HANDLERS(MAIN_FORM_HANDLER)},
-    };
-#undef MAIN_FORM_FIELD
-#undef MAIN_FORM_HANDLER
+    static const PublishedForm form = [] {
+        PublishedForm published{"TForm1", {}, {}};
+        for (const oracle::Field& field : oracle::Fields) {
+            published.fields.push_back({std::string(field.name), std::string(field.className)});
+        }
+        published.handlers.assign(oracle::Handlers.begin(), oracle::Handlers.end());
+        return published;
+    }();
     return form;
 }
 

@@ -5,12 +5,19 @@
 #include "description/form_description.hpp"
 
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace forms::testing {
 
-// The main form class as the program publishes it, from TForm1's own list
-// (app/Unit1_components.hpp).
+// The main form class as the program must publish it, from the oracle's
+// table of TForm1's fields and handlers.
 [[nodiscard]] const PublishedForm& MainForm();
+
+// The class a component's model is read for, as the description names it.
+[[nodiscard]] inline std::string_view ClassNameOf(const ComponentModel& component) {
+    return std::visit([](const auto& model) { return model.className; }, component);
+}
 
 // app/Unit1.layout as it is on disk (UTF-8).
 [[nodiscard]] std::string MainFormLayout();

@@ -68,3 +68,17 @@ void Form1Window::Calculate(std::wstring_view text) const {
 std::wstring Form1Window::Shown(const forms::TControl* control) {
     return support::WindowText(control->Handle());
 }
+
+std::string Form1Window::CaptionOf(const forms::TLabel* label) {
+    std::wstring shown = Shown(label);
+    for (std::size_t at = shown.find(L"\r\n"); at != std::wstring::npos; at = shown.find(L"\r\n", at + 2)) {
+        shown[at] = L'\n';
+        shown[at + 1] = L'\r';
+    }
+    const int length = static_cast<int>(shown.size());
+    std::string caption(static_cast<std::size_t>(
+        WideCharToMultiByte(1251, 0, shown.data(), length, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(1251, 0, shown.data(), length, caption.data(), static_cast<int>(caption.size()), nullptr,
+                        nullptr);
+    return caption;
+}

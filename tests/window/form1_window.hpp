@@ -34,6 +34,9 @@ protected:
     void Calculate(std::wstring_view text) const;
 
     [[nodiscard]] static std::wstring Shown(const forms::TControl* control);
+    // The label's caption as the program gave it, read from the window: Windows-1251, each CR LF the
+    // window shows turned back into the LF CR of the program's texts.
+    [[nodiscard]] static std::string CaptionOf(const forms::TLabel* label);
 
 private:
     std::unique_ptr<TForm1> form_;

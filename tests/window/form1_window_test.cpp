@@ -68,7 +68,7 @@ TEST_F(Form1Window, CalculateShowsEveryLevelTypedAndClicked) {
         Calculate(Wide(level.key));
         EXPECT_EQ(Shown(form().Edit1), Wide(level.key));
         EXPECT_EQ(Shown(form().Label1), ShownValues(level));
-        EXPECT_EQ(form().Label1->Caption(), CaptionLines(level));
+        EXPECT_EQ(CaptionOf(form().Label1), CaptionLines(level));
         EXPECT_EQ(Shown(form().Label2), L"");
     }
 }
@@ -88,7 +88,7 @@ TEST_F(Form1Window, ClearEmptiesTheValuesAndKeepsTheTypedTextAndTheLegend) {
     Calculate(L"7");
     Click(form().Button2);
     EXPECT_EQ(Shown(form().Label1), L"");
-    EXPECT_EQ(form().Label1->Caption(), "");
+    EXPECT_EQ(CaptionOf(form().Label1), "");
     EXPECT_EQ(Shown(form().Edit1), L"7");
     EXPECT_EQ(Shown(form().Label2), legend);
 }
@@ -97,7 +97,7 @@ TEST_F(Form1Window, ShowAndHideTheLegendBesideTheValues) {
     Click(form().Button3);
     Click(form().Button3);
     EXPECT_EQ(Shown(form().Label2), legend);
-    EXPECT_EQ(form().Label2->Caption().size(), 76U);
+    EXPECT_EQ(CaptionOf(form().Label2).size(), 76U);
 
     // Legend line k stands level with value k.
     Calculate(L"7");

@@ -6,12 +6,15 @@
 // stand-in reads the stored description as TForm1 does.
 
 #include "Unit1.hpp"
+#include "oracle/main_form.hpp"
 #include "stored_form_description.hpp"
 #include "test_forms.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,7 +25,7 @@
 namespace {
 
 using forms::FormDescription;
-using Method = void (forms::TObject::*)(forms::TObject*);
+using forms::TNotifyEvent;
 
 FormDescription Read(std::string_view source, const forms::PublishedForm& published) {
     forms::ReadResult result = forms::ReadFormDescription(source, published);
@@ -51,7 +54,7 @@ protected:
         SCOPED_TRACE(name);
         ASSERT_LT(index, description_.components.size());
         EXPECT_EQ(forms::NameOf(description_.components[index]), name);
-        EXPECT_EQ(forms::ClassNameOf(description_.components[index]), className);
+        EXPECT_EQ(forms::testing::ClassNameOf(description_.components[index]), className);
         ASSERT_NE(component, nullptr);
         EXPECT_EQ(component->Name(), name);
     }
@@ -64,18 +67,25 @@ protected:
 }  // namespace
 
 TEST_F(PublishedForm, EveryFieldPointsAtTheComponentTheDescriptionDeclaresUnderItsName) {
-    std::size_t index = 0;
-#define EXPECT_FIELD_OF_TFORM1(Class, Name) ExpectField(index++, #Name, forms::Class::Model::className, form_.Name);
-    TFORM1_COMPONENTS(EXPECT_FIELD_OF_TFORM1)
-#undef EXPECT_FIELD_OF_TFORM1
-    EXPECT_EQ(index, description_.components.size());
+    // TForm1's fields in the oracle's order (oracle::Fields), each with its class there.
+    const forms::TComponent* const fields[] = {
+        form_.Edit1,   form_.Button1, form_.Button2, form_.XPManifest1, form_.Label1, form_.Label2,
+        form_.Button3, form_.Button4, form_.Label3,  form_.Label4,      form_.Label5,
+    };
+    ASSERT_EQ(std::size(fields), oracle::Fields.size());
+    for (std::size_t index = 0; index < oracle::Fields.size(); ++index) {
+        const oracle::Field& field = oracle::Fields[index];
+        ExpectField(index, std::string(field.name), field.className, fields[index]);
+    }
+    EXPECT_EQ(oracle::Fields.size(), description_.components.size());
 }
 
 TEST_F(PublishedForm, EveryButtonRunsTheHandlerTheDescriptionNames) {
-    const std::map<std::string, Method, std::less<>> methods = {
-#define HANDLER_OF_TFORM1(Name) {#Name, static_cast<Method>(&TForm1::Name)},
-        TFORM1_HANDLERS(HANDLER_OF_TFORM1)
-#undef HANDLER_OF_TFORM1
+    const std::map<std::string, TNotifyEvent, std::less<>> methods = {
+        {"Button1Click", TNotifyEvent::For<&TForm1::Button1Click>(form_)},
+        {"Button2Click", TNotifyEvent::For<&TForm1::Button2Click>(form_)},
+        {"Button3Click", TNotifyEvent::For<&TForm1::Button3Click>(form_)},
+        {"Button4Click", TNotifyEvent::For<&TForm1::Button4Click>(form_)},
     };
     const std::map<std::string, const forms::TButton*, std::less<>> buttons = {
         {"Button1", form_.Button1}, {"Button2", form_.Button2}, {"Button3", form_.Button3}, {"Button4", form_.Button4}};
@@ -87,10 +97,9 @@ TEST_F(PublishedForm, EveryButtonRunsTheHandlerTheDescriptionNames) {
         }
         SCOPED_TRACE(button->name);
         ASSERT_TRUE(buttons.contains(button->name));
-        const forms::TNotifyEvent& onClick = buttons.find(button->name)->second->OnClick;
+        const TNotifyEvent& onClick = buttons.find(button->name)->second->OnClick;
         ASSERT_TRUE(methods.contains(button->onClick)) << button->onClick;
-        EXPECT_EQ(onClick.object, &form_);
-        EXPECT_TRUE(onClick.method == methods.find(button->onClick)->second);
+        EXPECT_TRUE(onClick == methods.find(button->onClick)->second);
         named.push_back(button->onClick);
     }
     // Each published handler is some button's; none is left unreachable.
@@ -100,7 +109,28 @@ TEST_F(PublishedForm, EveryButtonRunsTheHandlerTheDescriptionNames) {
     EXPECT_EQ(named, published);
 }
 
+// A handler binds only to an object of its own class: the compiler refuses any other.
+struct NotAForm : forms::TObject {
+    void Click(forms::TObject* /*sender*/) {}
+};
+
+template <auto Method, class Object>
+concept Bindable = requires(Object& object) { TNotifyEvent::For<Method>(object); };
+
+static_assert(Bindable<&TForm1::Button1Click, TForm1>);
+static_assert(Bindable<&NotAForm::Click, NotAForm>);
+static_assert(!Bindable<&NotAForm::Click, TForm1>);
+static_assert(!Bindable<&TForm1::Button1Click, NotAForm>);
+
 TEST_F(PublishedForm, TheReadersStandInReadsTheStoredDescriptionAsTForm1Does) {
-    EXPECT_EQ(form_.Published().className, forms::testing::MainForm().className);
+    const forms::PublishedForm published = form_.Published();
+    const forms::PublishedForm& standIn = forms::testing::MainForm();
+    EXPECT_EQ(published.className, standIn.className);
+    ASSERT_EQ(published.fields.size(), standIn.fields.size());
+    for (std::size_t i = 0; i < published.fields.size(); ++i) {
+        EXPECT_EQ(published.fields[i].name, standIn.fields[i].name);
+        EXPECT_EQ(published.fields[i].className, standIn.fields[i].className);
+    }
+    EXPECT_EQ(published.handlers, standIn.handlers);
     EXPECT_EQ(Read(stored_, forms::testing::MainForm()), description_);
 }

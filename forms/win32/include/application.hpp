@@ -30,13 +30,11 @@ public:
     // The exit code: 0 after the main form closed, 1 when start-up failed.
     int Run();
 
-    // From the program file's name: the fault report's title when the version resource names no product.
-    [[nodiscard]] const std::wstring& Title() const { return title_; }
-
 private:
     bool Adopt(std::unique_ptr<TForm> form);
     void ReportStartupFault(StartupFault fault, const std::wstring& detail);
 
+    // From the program file's name: the fault report's title when the version resource names no product.
     std::wstring title_;
     std::unique_ptr<TForm> mainForm_;
     bool startupFailed_ = false;

@@ -42,16 +42,16 @@ public:
     using Model = LabelModel;
     explicit TLabel(const LabelModel& model);
 
-    [[nodiscard]] const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
 
 protected:
-    [[nodiscard]] SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const override;
+    [[nodiscard]] SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) override;
 
 private:
-    void ResizeTo(SIZE size) const;
+    void ResizeTo(SIZE size);
 
     std::string caption_;
+    SIZE size_{};  // the window's, as last given
 };
 
 // Stands for the manifest resource that asks for version 6 of the common controls. Newer systems need

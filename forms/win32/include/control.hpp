@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,12 +24,34 @@ public:
 };
 
 // A method of an object, as the form's handlers are; sender is the component the event came from.
-struct TNotifyEvent {
-    TObject* object = nullptr;
-    void (TObject::*method)(TObject* sender) = nullptr;
+// Made by For from an object and a method of its class, which the compiler checks; the event keeps a
+// plain function made for that method, which calls it on the object.
+class TNotifyEvent {
+public:
+    TNotifyEvent() = default;
 
-    explicit operator bool() const { return object != nullptr && method != nullptr; }
-    void operator()(TObject* sender) const { (object->*method)(sender); }
+    template <auto Method, class Object>
+        requires std::derived_from<Object, TObject> &&
+                 requires(Object& object, TObject* sender) { (object.*Method)(sender); }
+    [[nodiscard]] static TNotifyEvent For(Object& object) {
+        return TNotifyEvent(object, &Invoke<Method, Object>);
+    }
+
+    explicit operator bool() const { return call_ != nullptr; }
+    void operator()(TObject* sender) const { call_(*object_, sender); }
+    friend bool operator==(const TNotifyEvent&, const TNotifyEvent&) = default;
+
+private:
+    using Call = void (*)(TObject& object, TObject* sender);
+    TNotifyEvent(TObject& object, Call call) : object_(&object), call_(call) {}
+
+    template <auto Method, class Object>
+    static void Invoke(TObject& object, TObject* sender) {
+        (static_cast<Object&>(object).*Method)(sender);
+    }
+
+    TObject* object_ = nullptr;
+    Call call_ = nullptr;
 };
 
 class TComponent : public TObject {
@@ -63,8 +86,8 @@ public:
     virtual void Notify(WORD /*code*/) {}
 
 protected:
-    // The size of the native window in screen pixels: the described one, scaled.
-    [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font) const;
+    // The size of the native window in screen pixels, asked each time it is given one: the described one, scaled.
+    [[nodiscard]] virtual SIZE ScaledWindowSize(const LayoutScale& scale, HFONT font);
     virtual void WindowCreated() {}
 
     void SetWindowTextTo(const std::wstring& text) const;

@@ -41,8 +41,8 @@ public:
     explicit TForm(std::string className);
     ~TForm() override;
 
-    [[nodiscard]] const std::string& ClassName() const { return className_; }
-    [[nodiscard]] PublishedForm Published() const;
+    [[nodiscard]] const std::string& ClassName() const { return published_.className; }
+    [[nodiscard]] const PublishedForm& Published() const { return published_; }
 
     // On a fault in the description nothing is built; the fault, or the refusal of the window, is returned.
     [[nodiscard]] std::optional<LoadFault> Load(std::string_view description);
@@ -58,34 +58,31 @@ protected:
     // creates the component and points the field at it.
     template <class Component>
     void Publish(std::string name, Component*& field) {
-        PublishedField published{std::move(name), std::string(Component::Model::className)};
-        fields_.push_back(std::make_unique<FieldOf<Component>>(std::move(published), field));
+        published_.fields.push_back({std::move(name), std::string(Component::Model::className)});
+        fields_.push_back(std::make_unique<FieldOf<Component>>(field));
     }
 
-    template <class Form>
-    void PublishHandler(std::string name, void (Form::*handler)(TObject*)) {
-        handlers_.push_back({std::move(name), {this, static_cast<void (TObject::*)(TObject*)>(handler)}});
+    // Makes a method of the form known to the description as an event handler by its name:
+    // PublishHandler<&TForm1::Button1Click>(*this, "Button1Click").
+    template <auto Handler, class Form>
+    void PublishHandler(Form& form, std::string name) {
+        published_.handlers.push_back(std::move(name));
+        handlers_.push_back(TNotifyEvent::For<Handler>(form));
     }
 
 private:
-    struct PublishedComponent : PublishedField {
-        explicit PublishedComponent(PublishedField field) : PublishedField(std::move(field)) {}
-        virtual ~PublishedComponent() = default;
+    // Creates a published field's component and points the field at it.
+    struct FieldBuilder {
+        virtual ~FieldBuilder() = default;
         virtual void Build(TForm& form, const ComponentModel& model) const = 0;
     };
 
     template <class Component>
-    struct FieldOf final : PublishedComponent {
-        FieldOf(PublishedField published, Component*& component)
-            : PublishedComponent(std::move(published)), field(component) {}
+    struct FieldOf final : FieldBuilder {
+        explicit FieldOf(Component*& component) : field(component) {}
         void Build(TForm& form, const ComponentModel& model) const override { field = &form.Add<Component>(model); }
 
         Component*& field;
-    };
-
-    struct PublishedHandler {
-        std::string name;
-        TNotifyEvent handler;
     };
 
     template <class Component>
@@ -107,11 +104,12 @@ private:
     void BuildComponents(FormDescription&& description);
     [[nodiscard]] bool CreateFormWindow(SIZE size);
     void CreateControlWindows(const LayoutScale& scale);
-    [[nodiscard]] DesignMetrics Design() const { return {model_.pixelsPerInch, model_.textHeight}; }
+    // The resolution the form was designed at, and its font's text height there.
+    [[nodiscard]] DesignMetrics DesignedAt() const { return {model_.pixelsPerInch, model_.textHeight}; }
     [[nodiscard]] GdiFont FontFor(int pixelsPerInch) const;
     [[nodiscard]] LayoutScale ScaleFor(HFONT font, int pixelsPerInch) const;
     [[nodiscard]] SIZE WindowSize(const LayoutScale& scale, int framePixelsPerInch) const;
-    void TakeResolution(int pixelsPerInch, POINT topLeft);
+    void LayOutForResolution(int pixelsPerInch, POINT topLeft);
     [[nodiscard]] TControl* ControlWithId(int id) const;
     [[nodiscard]] TControl* ControlNamed(std::string_view name) const;
     void RestoreFocus() const;
@@ -120,9 +118,9 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    std::string className_;
-    std::vector<std::unique_ptr<PublishedComponent>> fields_;
-    std::vector<PublishedHandler> handlers_;
+    PublishedForm published_;
+    std::vector<std::unique_ptr<FieldBuilder>> fields_;  // in published_.fields' order
+    std::vector<TNotifyEvent> handlers_;  // in published_.handlers' order
     std::vector<std::unique_ptr<TComponent>> components_;
     std::vector<TControl*> controls_;
 

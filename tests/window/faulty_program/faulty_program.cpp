@@ -35,9 +35,9 @@ public:
         Publish("Button1", Button1);
         Publish("Button2", Button2);
         Publish("Button3", Button3);
-        PublishHandler("Button1Click", &TFaultyForm::Button1Click);
-        PublishHandler("Button2Click", &TFaultyForm::Button2Click);
-        PublishHandler("Button3Click", &TFaultyForm::Button3Click);
+        PublishHandler<&TFaultyForm::Button1Click>(*this, "Button1Click");
+        PublishHandler<&TFaultyForm::Button2Click>(*this, "Button2Click");
+        PublishHandler<&TFaultyForm::Button3Click>(*this, "Button3Click");
     }
 
     // Handlers are published as methods, as the form's handlers always are.

@@ -3,9 +3,9 @@
 // A form's stored description read into the models of form_model.hpp, checked whole against them and
 // against what the form class publishes, so that a form is built only from a correct one.
 
+#include "description/description_error.hpp"
 #include "description/form_model.hpp"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,15 +31,7 @@ struct PublishedForm {
     std::vector<std::string> handlers;
 };
 
-struct DescriptionError {
-    int line = 0;  // 1-based; 0 when the fault belongs to no single line
-    std::string message;
-};
-
 using ReadResult = std::variant<FormDescription, DescriptionError>;
-
-// The longest line a description may hold, in bytes, line end not counted.
-inline constexpr std::size_t MaxLineLength = 4096;
 
 // Never throws on bad input. The first fault comes back: line by line first, then the checks that need
 // the whole description (a missing field, an ActiveControl that names no focusable control).

@@ -120,8 +120,4 @@ using ComponentModel = std::variant<EditModel, ButtonModel, LabelModel, XPManife
     return std::visit([](const auto& model) -> const std::string& { return model.name; }, component);
 }
 
-[[nodiscard]] inline std::string_view ClassNameOf(const ComponentModel& component) {
-    return std::visit([](const auto& model) { return model.className; }, component);
-}
-
 }  // namespace forms

@@ -3,7 +3,6 @@
 // A model's ReadFrom takes each property with one call, which checks the value's kind and range. A value
 // it cannot take is a fault noted with its line, and the field keeps what it had.
 
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -48,9 +47,11 @@ public:
 private:
     static constexpr int smallest = std::numeric_limits<std::int16_t>::min();
 
-    // Null unless set with a value of kind, an index among syntax::Value's alternatives.
-    [[nodiscard]] const syntax::Property* Take(std::string_view name, std::size_t kind);
-    [[nodiscard]] std::optional<int> TakeInteger(std::string_view name, int minimum, bool nonZero);
+    // The property so named, or null; either way the name counts as asked for.
+    [[nodiscard]] const syntax::Property* Find(std::string_view name);
+    // Null unless set with a value of Kind, one of syntax::Value's types; another kind is a fault.
+    template <class Kind>
+    [[nodiscard]] const Kind* ValueOf(std::string_view name);
     void Integer(std::string_view name, int& field, int minimum, bool nonZero = false);
     [[nodiscard]] std::string Subject() const;  // "Left of TEdit"
     void Fault(std::string message);  // about the property last found
@@ -59,7 +60,7 @@ private:
     std::string_view className_;
     FormReading& form_;
     std::vector<std::string_view> asked_;  // the names the calls asked for
-    const syntax::Property* found_ = nullptr;  // by the last Take
+    const syntax::Property* found_ = nullptr;  // by the last Find
 };
 
 }  // namespace forms

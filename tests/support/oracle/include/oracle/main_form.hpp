@@ -132,6 +132,47 @@ inline constexpr std::array<Control, 10> Controls = {{
      "Caption", ORACLE_TEXT("ICQ#: 00000000  "), NoTabStop, "", 107},
 }};
 
+// TForm1's published fields in the order the class declares them, the XP
+// manifest among them, and its event handlers: what the form class publishes
+// to its stored description.
+struct Field {
+    std::string_view name;
+    std::string_view className;
+};
+
+inline constexpr std::array<Field, 11> Fields = {{
+    {"Edit1", "TEdit"},
+    {"Button1", "TButton"},
+    {"Button2", "TButton"},
+    {"XPManifest1", "TXPManifest"},
+    {"Label1", "TLabel"},
+    {"Label2", "TLabel"},
+    {"Button3", "TButton"},
+    {"Button4", "TButton"},
+    {"Label3", "TLabel"},
+    {"Label4", "TLabel"},
+    {"Label5", "TLabel"},
+}};
+
+inline constexpr std::array<std::string_view, 4> Handlers = {
+    "Button1Click", "Button2Click", "Button3Click", "Button4Click"};
+
+// The two tables agree: the controls' dialog ids count the fields that are
+// controls, in order, and each has its field's class.
+static_assert([] {
+    int dialogId = 100;
+    for (const Field& field : Fields) {
+        if (field.className == "TXPManifest") {
+            continue;
+        }
+        const auto* control = std::ranges::find(Controls, dialogId++, &Control::dialogId);
+        if (control == Controls.end() || control->name != field.name || control->className != field.className) {
+            return false;
+        }
+    }
+    return dialogId - 100 == static_cast<int>(Controls.size());
+}());
+
 // The control of that name, or nullptr when none is called so.
 [[nodiscard]] constexpr const Control* ControlNamed(std::string_view name) {
     const auto* found = std::ranges::find(Controls, name, &Control::name);
