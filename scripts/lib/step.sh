@@ -45,7 +45,8 @@ _logged_step() {  # NAME LIMIT LOG COMMAND...
     echo "== $name (time limit $((limit / 60)) min, log $log)"
     timeout --kill-after=20 "$limit" "$@" >"$log" 2>&1 &
     pid=$!
-    while ! timeout "$STEP_REPORT_SECONDS" tail --pid="$pid" -f /dev/null; do
+    # In the foreground group, so that a Ctrl-C ends the wait, and bash with it.
+    while ! timeout --foreground "$STEP_REPORT_SECONDS" tail -s 0.1 --pid="$pid" -f /dev/null; do
         echo "   $name: $((SECONDS - start)) s, now: $(grep -v '^[[:space:]]*$' "$log" | tail -n 1 | cut -c 1-90)"
     done
     wait "$pid" || status=$?
