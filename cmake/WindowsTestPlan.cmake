@@ -101,18 +101,21 @@ function(add_windows_test_pass target code_page filter)
     if(filter STREQUAL "*")
       set(alone ${STONE_CASES_ALONE_${target}})
     endif()
+    set(rest "${filter}")
+    if(alone)
+      list(JOIN alone ":" others)
+      set(rest "${filter}-${others}")
+    endif()
+    add_test(NAME ${name} COMMAND ${target} "--gtest_filter=${rest}"
+      "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.xml")
+    set_tests_properties(${name} PROPERTIES ${properties})
+    # After the rest of the program, as CTest takes a session's tests in the
+    # order they are added.
     foreach(case IN LISTS alone)
       add_test(NAME ${name}.${case} COMMAND ${target} "--gtest_filter=${case}"
         "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.${case}.xml")
       set_tests_properties(${name}.${case} PROPERTIES ${properties})
     endforeach()
-    if(alone)
-      list(JOIN alone ":" alone)
-      set(filter "${filter}-${alone}")
-    endif()
-    add_test(NAME ${name} COMMAND ${target} "--gtest_filter=${filter}"
-      "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.xml")
-    set_tests_properties(${name} PROPERTIES ${properties})
   else()
     # The 1252 pass has no prefix: the keyword is left out rather than given
     # an empty value, which CMake 3.31 warns of (CMP0174).
