@@ -26,6 +26,16 @@ set_property(CACHE STONE_TEST_PROCESSES PROPERTY STRINGS case program)
 # Each program's GoogleTest XML in the program mode.
 set(STONE_TEST_RESULTS "${CMAKE_BINARY_DIR}/test-results")
 
+# Cases that take minutes in the emulated guest and depend on the program's
+# file rather than on the Wine it runs under (65,537 characters in the edit,
+# 2,000 random commands with its objects counted): in the program mode each
+# is a test of its own, "<program>.<case>", out of its program's pass under
+# 1252, so that one guest runs them and the other leaves them out by name
+# (the test presets).
+set(STONE_CASES_ALONE_window_proof_tests
+  HostileInput.ATextLongerThan16BitsCountChangesNothingShown
+  Endurance.RandomCommandsKeepTheStateAndNothingGrows)
+
 # Wine sessions: a prefix each, with a virtual screen of its own and its
 # server kept up (scripts/wine-session, opened and closed by a fixture around
 # the tests in it, tests/CMakeLists.txt). Tests in one session run one at a
@@ -87,9 +97,25 @@ function(add_windows_test_pass target code_page filter)
   list(APPEND properties ${PASS_UNPARSED_ARGUMENTS})
   if(STONE_TEST_PROCESSES STREQUAL "program")
     windows_test_name(name ${code_page} ${target})
-    add_test(NAME ${name} COMMAND ${target} "--gtest_filter=${filter}"
+    set(alone "")
+    if(filter STREQUAL "*")
+      set(alone ${STONE_CASES_ALONE_${target}})
+    endif()
+    set(rest "${filter}")
+    if(alone)
+      list(JOIN alone ":" others)
+      set(rest "${filter}-${others}")
+    endif()
+    add_test(NAME ${name} COMMAND ${target} "--gtest_filter=${rest}"
       "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.xml")
     set_tests_properties(${name} PROPERTIES ${properties})
+    # After the rest of the program, as CTest takes a session's tests in the
+    # order they are added.
+    foreach(case IN LISTS alone)
+      add_test(NAME ${name}.${case} COMMAND ${target} "--gtest_filter=${case}"
+        "--gtest_output=xml:${STONE_TEST_RESULTS}/${name}.${case}.xml")
+      set_tests_properties(${name}.${case} PROPERTIES ${properties})
+    endforeach()
   else()
     # The 1252 pass has no prefix: the keyword is left out rather than given
     # an empty value, which CMake 3.31 warns of (CMP0174).

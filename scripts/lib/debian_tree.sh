@@ -21,6 +21,9 @@ RELEASE_SUITE=bookworm
 
 _debian_tree_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$_debian_tree_root/scripts/lib/cache.sh"
+source "$_debian_tree_root/scripts/lib/package_list.sh"
+source "$_debian_tree_root/scripts/lib/debian_mirror.sh"
+source "$_debian_tree_root/scripts/lib/space.sh"
 
 # The host's release codename (bookworm, trixie), or nothing on a system that
 # is not Debian.
@@ -51,24 +54,27 @@ debian_tree_suite() {  # ROLE
     esac
 }
 
-# The packages of a list file (one a line, # for comments), one line.
-package_list() {  # FILE
-    grep -v -e '^#' -e '^[[:space:]]*$' "$1" | tr '\n' ' '
-}
-
 debian_tree_packages() {  # ROLE
     package_list "$_debian_tree_root/scripts/debian-trees/$1.packages"
 }
 
-# The key of ROLE's tree of SUITE from MIRROR: a change to the package list or
-# to how trees are made gives a new tree.
+# The key of ROLE's tree of SUITE from MIRROR: a change to the package list,
+# its reader or how trees are made gives a new tree.
 debian_tree_key() {  # ROLE SUITE MIRROR
     {
         echo "$1 $2 $3"
         sha256sum "$_debian_tree_root/scripts/debian-trees/$1.packages" \
+            "$_debian_tree_root/scripts/lib/package_list.sh" \
             "$_debian_tree_root/scripts/bootstrap-debian" "$_debian_tree_root/scripts/debian-tree" |
             sed "s|  $_debian_tree_root/|  |"
     } | sha256sum | cut -c 1-16
+}
+
+# The name of ROLE's tree of the current key in the cache's debian-tree kind.
+debian_tree_entry() {  # ROLE
+    local suite mirror
+    suite="$(debian_tree_suite "$1")" && mirror="$(debian_mirror "$suite")" &&
+    echo "$1-$suite-$(debian_tree_key "$1" "$suite" "$mirror")"
 }
 
 # The folder of ROLE's tree, made when the cache has none of its key; its

@@ -5,6 +5,7 @@
 # this shell starts (LOCPATH), as making the machine's needs root.
 # Usage: ensure_locale ru_RU.UTF-8
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
+_locale_lib="${BASH_SOURCE[0]}"
 
 ensure_locale() {
     local name="$1" own
@@ -14,8 +15,10 @@ ensure_locale() {
         localedef -i "${name%%.*}" -f "${name#*.}" "$name"
         return
     fi
-    # Compiled locales are glibc's own format: one for each glibc.
-    own="$(cached locale "$name-$(getconf GNU_LIBC_VERSION | tr ' ' -)" _make_locale "$name")" || return
+    # Compiled locales are glibc's own format: one for each glibc, and for
+    # each way of making them (this file).
+    own="$(cached locale "$name-$(getconf GNU_LIBC_VERSION | tr ' ' -)-$(sha256sum <"$_locale_lib" | cut -c 1-8)" \
+        _make_locale "$name")" || return
     export LOCPATH="$own:/usr/lib/locale"
     _locale_present "$name" || { echo "error: the locale $name made in $own is not found" >&2; return 1; }
 }

@@ -11,7 +11,7 @@ GUEST_PREFIX=/var/lib/wine32-prefix
 # Files the image is made from; a change to any of them makes a new image.
 _guest_image_sources() {
     local root="$1"
-    echo "$root/scripts/guest/packages" "$root/scripts/guest/init" \
+    echo "$root/scripts/guest/packages" "$root/scripts/lib/package_list.sh" "$root/scripts/guest/init" \
         "$root/scripts/guest/make-prefix" "$root/scripts/lib/win32_guest.sh" \
         "$root/scripts/lib/debian_mirror.sh" "$root/scripts/lib/display.sh" \
         "$root/scripts/lib/wine.sh" "$root/scripts/lib/cache.sh" "$root/scripts/lib/made.sh" \
@@ -27,4 +27,12 @@ guest_image_key() {
         # shellcheck disable=SC2046
         sha256sum $(_guest_image_sources "$root") | sed "s|  $root/|  |"
     } | sha256sum | cut -c 1-16
+}
+
+# The name of SUITE's image of the current key in the cache's win32-guest kind
+# (debian_mirror from scripts/lib/debian_mirror.sh).
+guest_image_entry() {  # SUITE
+    local GUEST_SUITE="$1" mirror
+    mirror="$(debian_mirror "$1")" &&
+    echo "$1-$(guest_image_key "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)" "$mirror")"
 }
