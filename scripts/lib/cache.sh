@@ -1,12 +1,7 @@
 # Things made once and kept outside the checkout, each under a key of
-# everything it is made from, so that a change to any of that makes a new one:
-#
-#   $STONE_CACHE/KIND/KEY/          one, whole: it appears only once made
-#   $STONE_CACHE/KIND/KEY.making/   one being made; a leftover (a maker that
-#                                   was killed) is removed before the next try
-#   $STONE_CACHE/KIND/KEY.lock      held while KEY is made (others of KIND
-#                                   may be made meanwhile)
-#   $STONE_CACHE/KIND/logs/         the makers' logs, kept
+# everything it is made from, in $STONE_CACHE/KIND/KEY/ (made in KEY.making/
+# under KEY.lock; logs in KIND/logs/); docs/testing.md, "Caches, outside the
+# checkout", tells the rest.
 #
 #   cached KIND KEY MAKER [ARG...]   prints the folder of KEY, first running
 #                                    MAKER ARG... WORK when there is none, WORK
@@ -20,11 +15,6 @@
 #                                    removed fails the call, saying so
 #   cache_lookup KIND KEY            prints the folder of KEY when it is made
 #   cache_logs KIND                  prints (and makes) KIND's log folder
-#
-# Nothing here mounts anything, and no maker may leave a mount behind (each
-# runs its tools in namespaces of their own), so a removal never leaves the
-# cache's file system (remove_made), whatever was left in a folder; what a
-# killed maker's tools left as the user's subordinate ids goes too.
 STONE_CACHE="${STONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stone}"
 source "$(dirname "${BASH_SOURCE[0]}")/made.sh"
 CACHE_LOCK_SECONDS="${CACHE_LOCK_SECONDS:-3600}"
@@ -77,8 +67,6 @@ _cache_make() {  # KIND KEY MAKER [ARG...]
     _cache_prune "$_cache_kind" "$_cache_key"
 }
 
-# Removes FOLDER, a made or half-made entry of the cache; never a path
-# outside it, and never across into another file system.
 _cache_remove() {  # FOLDER
     [[ -e $1 || -L $1 ]] || return 0
     case "$(realpath -m "$1")" in

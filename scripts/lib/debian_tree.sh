@@ -1,17 +1,11 @@
 # Debian trees: a Debian system of another release than the host's, or of a
-# fixed one, made once by mmdebstrap from the host's own mirror and kept in
-# the cache (scripts/lib/cache.sh) under a key of everything it is made from
-# (scripts/debian-tree makes one). Two roles use them:
+# fixed one, made once (scripts/debian-tree) and kept in the cache under a
+# key of everything it is made from. Two roles use them:
 #
 #   release   Debian 12 with the i686 win32 toolchain: the one toolchain the
 #             released program is built with, on every host (scripts/release)
 #   wine      the other supported Debian than the host's, with its Wine: the
 #             Windows tests run under that Wine too (scripts/test-other-wine)
-#
-# in_debian_tree runs a command in a tree through bwrap, in namespaces of
-# bwrap's own: whatever it mounts there ends with the command, and the tree
-# itself is read-only.
-# The releases the project's commands support, oldest first.
 SUPPORTED_SUITES=(bookworm trixie)
 # The release the released program is built on: its compiler (GCC 12, win32
 # threads) still makes programs for Windows XP; GCC 13 and later, win32
@@ -25,8 +19,6 @@ source "$_debian_tree_root/scripts/lib/package_list.sh"
 source "$_debian_tree_root/scripts/lib/debian_mirror.sh"
 source "$_debian_tree_root/scripts/lib/space.sh"
 
-# The host's release codename (bookworm, trixie), or nothing on a system that
-# is not Debian.
 host_suite() {
     local id="" codename=""
     # shellcheck disable=SC1091
@@ -36,7 +28,6 @@ host_suite() {
     return 0
 }
 
-# The supported Debian release the tree of ROLE holds on this host.
 debian_tree_suite() {  # ROLE
     local host
     case "$1" in
@@ -58,8 +49,6 @@ debian_tree_packages() {  # ROLE
     package_list "$_debian_tree_root/scripts/debian-trees/$1.packages"
 }
 
-# The key of ROLE's tree of SUITE from MIRROR: a change to the package list,
-# its reader or how trees are made gives a new tree.
 debian_tree_key() {  # ROLE SUITE MIRROR
     {
         echo "$1 $2 $3"
@@ -70,15 +59,13 @@ debian_tree_key() {  # ROLE SUITE MIRROR
     } | sha256sum | cut -c 1-16
 }
 
-# The name of ROLE's tree of the current key in the cache's debian-tree kind.
 debian_tree_entry() {  # ROLE
     local suite mirror
     suite="$(debian_tree_suite "$1")" && mirror="$(debian_mirror "$suite")" &&
     echo "$1-$suite-$(debian_tree_key "$1" "$suite" "$mirror")"
 }
 
-# The folder of ROLE's tree, made when the cache has none of its key; its
-# progress goes to stderr. The tree itself is the folder's root/.
+# The tree itself is the folder's root/; progress goes to stderr.
 debian_tree_ready() {  # ROLE
     "$_debian_tree_root/scripts/debian-tree" "$1"
 }

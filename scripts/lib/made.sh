@@ -1,15 +1,10 @@
 # What a command made, and only that, removed or ended: every removal in the
-# scripts and tests goes through remove_made, which takes nothing but
-#   - what is in the checkout's build folder,
-#   - an entry of the cache, or what is in one ($STONE_CACHE/KIND/ENTRY...,
-#     when scripts/lib/cache.sh has set STONE_CACHE),
-#   - a folder this shell made itself (make_scratch, make_folder), or what is
-#     in it,
-# and never leaves the file system of what it removes (--one-file-system).
+# scripts and tests goes through remove_made (what it takes: docs/testing.md,
+# "Caches, outside the checkout").
 #
 #   make_scratch VARIABLE [IN]   a new empty folder (mktemp -d) in IN, else in
 #                                $TMPDIR or /tmp; its path in VARIABLE
-#   make_folder FOLDER           mkdir FOLDER, failing when it is there already
+#   make_folder FOLDER
 #   remove_made PATH...          refuses (saying so, status 1) a path elsewhere
 #
 # A folder is made by this shell alone: one made in a subshell, $(...)

@@ -66,7 +66,5 @@ RELEASE_PACKAGES=(reprotest diffoscope faketime)
 # What the benchmarks need besides building (scripts/bench): the released
 # program's 64-bit twin is built with the x86-64 win32 compilers.
 BENCH_PACKAGES=(g++-mingw-w64-x86-64-win32)
-# What building and booting the emulated 32-bit guest needs (scripts/win32-guest-image).
 GUEST_HOST_PACKAGES=(mmdebstrap uidmap fakeroot e2fsprogs qemu-system-x86 qemu-utils)
-# What making a Debian tree needs (scripts/debian-tree).
 DEBIAN_TREE_HOST_PACKAGES=(mmdebstrap uidmap bubblewrap)

@@ -8,7 +8,6 @@ GUEST_SUITES=(bookworm trixie)
 GUEST_SUITE="${GUEST_SUITE:-bookworm}"
 GUEST_PREFIX=/var/lib/wine32-prefix
 
-# Files the image is made from; a change to any of them makes a new image.
 _guest_image_sources() {
     local root="$1"
     echo "$root/scripts/guest/packages" "$root/scripts/lib/package_list.sh" "$root/scripts/guest/init" \
@@ -19,7 +18,6 @@ _guest_image_sources() {
         "$root/scripts/win32-guest-image" "$root/scripts/bootstrap-debian"
 }
 
-# Prints the key of the image that ROOT's scripts build from MIRROR.
 guest_image_key() {
     local root="$1" mirror="$2"
     {
@@ -29,8 +27,6 @@ guest_image_key() {
     } | sha256sum | cut -c 1-16
 }
 
-# The name of SUITE's image of the current key in the cache's win32-guest kind
-# (debian_mirror from scripts/lib/debian_mirror.sh).
 guest_image_entry() {  # SUITE
     local GUEST_SUITE="$1" mirror
     mirror="$(debian_mirror "$1")" &&

@@ -3,22 +3,15 @@
 #
 #   wine_prefix_ready PREFIX   make PREFIX once (wineboot, frames drawn by Wine
 #                              itself, Wine's MS Sans Serif and Marlett) and
-#                              check its fonts on every later use; a PREFIX
-#                              that holds anything but a prefix made here is
-#                              refused, never changed
-#   wine_prefix_ours PREFIX    whether PREFIX may be made or used so; it says
-#                              why not
+#                              check its fonts on every later use
+#   wine_prefix_ours PREFIX    whether PREFIX may be made or used so
 #   wine_set_resolution PPI    the screen resolution of $WINEPREFIX (96 = Wine's own),
 #                              its server ended so that the next one reads it
 #   start_wine PREFIX          the above, then the server and Wine's services
 #                              kept running, so each program starts at once
-#   stop_wine
 #
-# A session is a prefix with a virtual screen of its own (and, unless it is
-# opened with --screen-only, its server kept up), written down beside the
-# prefix in PREFIX.screen, so that every Wine program run in the prefix meets
-# the same screen and desktop, and sessions in different prefixes run side by
-# side without focus or foreground ever crossing between them:
+# A session (docs/testing.md) is a prefix with a virtual screen of its own
+# (and, unless --screen-only, its server kept up), written in PREFIX.screen:
 #   open_wine_session PREFIX [--screen-only]   (a session still open is kept)
 #   close_wine_session PREFIX
 #   close_wine_sessions_in FOLDER    every session of the prefixes in FOLDER
@@ -61,7 +54,6 @@ _kept_prefix_key() {
       cat "$_wine_lib_root/scripts/lib/wine.sh" "$_wine_lib_root/scripts/wine-fonts"; } | sha256sum | cut -c 1-16
 }
 
-# Copies the kept prefix into $WINEPREFIX, just begun; fails when none is kept.
 _copy_kept_prefix() {
     [[ $WINE_KEEP_PREFIXES == yes ]] || return 1
     local kept
@@ -70,8 +62,6 @@ _copy_kept_prefix() {
     echo "wine: the prefix $WINEPREFIX copied from $kept" >&2
 }
 
-# Keeps $WINEPREFIX, just made (its server stopped, its fonts in, its mark
-# of a prefix being made gone), unless one is kept already.
 _keep_prefix() {
     [[ $WINE_KEEP_PREFIXES == yes ]] || return 0
     cached wine-prefix "$(_kept_prefix_key)" _copy_prefix_into >/dev/null
@@ -81,16 +71,14 @@ _copy_prefix_into() {  # FOLDER
     cp -a "$WINEPREFIX/." "$1/"
 }
 
-# The marks of a prefix made here: .wine-run-making while it is made, from
-# its first file on, and .wine-run-ready, naming the Wine that made it, once
-# it is made. A folder with neither, unless empty, is someone else's (a
-# prefix of the user's own, named by mistake), so it is refused, never
-# removed or written into. A lock keeps parallel first uses of one prefix
-# from racing. Progress goes to stderr, as a test runner reads the tests'
-# list from stdout. Another Wine (a build tested under one Debian's Wine,
-# then another's) would bring the prefix up to date as its first program
-# starts, adding hundreds of files and registry keys while a session is
-# open, so such a prefix is made again.
+# .wine-run-making marks a prefix from its first file on, .wine-run-ready
+# (naming the Wine that made it) once made; a folder with neither, unless
+# empty, is the user's own and refused. A lock keeps parallel first uses of
+# one prefix from racing. Progress goes to stderr, as a test
+# runner reads the tests' list from stdout. Another Wine (a build tested
+# under one Debian's Wine, then another's) would bring the prefix up to date
+# as its first program starts, adding hundreds of files and registry keys
+# while a session is open, so such a prefix is made again.
 wine_prefix_ready() {
     local prefix="$1" made="" version
     wine_prefix_ours "$prefix" || return
@@ -129,10 +117,8 @@ wine_prefix_ready() {
     ) 9>"$prefix.lock"
 }
 
-# Whether PREFIX is one this project may make or use: absent, an empty
-# folder, or marked as made here; when not, it says so. Nothing, not even
-# Wine's server, may run in a prefix that is not, as the server too writes
-# into it.
+# Nothing, not even Wine's server, may run in a prefix that is not ours, as
+# the server too writes into it.
 wine_prefix_ours() {  # PREFIX
     if [[ -e $1 && ! -f $1/.wine-run-ready && ! -f $1/.wine-run-making ]] &&
         [[ ! -d $1 || -n "$(ls -A "$1")" ]]; then
@@ -144,7 +130,6 @@ wine_prefix_ours() {  # PREFIX
     fi
 }
 
-# $WINEPREFIX, absent or an empty folder, marked as a prefix being made.
 _begin_prefix() {
     if [[ ! -d $WINEPREFIX ]]; then
         make_folder "$WINEPREFIX" || return
@@ -152,7 +137,6 @@ _begin_prefix() {
     : >"$WINEPREFIX/.wine-run-making"
 }
 
-# Makes $WINEPREFIX's files with wineboot; a failure shows what Wine said.
 # Wine 10's wineboot, on a machine short of time (an emulated guest beside
 # other work), now and then ends at once with a status of its own, so the
 # caller tries once more in a prefix begun again.
@@ -182,7 +166,6 @@ wine_set_resolution() {
     _resolution_saved "$1" || { echo "error: LogPixels $1 is not in $WINEPREFIX/user.reg" >&2; return 1; }
 }
 
-# Whether user.reg holds LogPixels PPI under Control Panel\Desktop.
 _resolution_saved() {
     local wanted
     wanted="$(printf '"LogPixels"=dword:%08x' "$1")"
@@ -207,7 +190,6 @@ stop_wine() {
     fi
 }
 
-# The session's screen as "DISPLAY PID", when it is open and its screen alive.
 _wine_session_screen() {
     local file="$1.screen" display pid
     [[ -f "$file" ]] || return 1
