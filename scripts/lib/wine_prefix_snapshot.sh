@@ -12,8 +12,12 @@
 #   keyboard) that are changed for the session only (volatile too);
 # - Windows NT\CurrentVersion\FontSubstitutes: Wine rewrites the font
 #   substitutes for the code page of a process that starts under another one
-#   than the last, so the 1251 pass leaves its own ("Arial Cyr,0", ...).
-WINE_OWN_REGISTRY_KEYS='\\Control\\Video\\\{|\\Software\\Wine\\Temporary System Parameters(\\|\]|$)|\\Windows NT\\CurrentVersion\\FontSubstitutes\] '
+#   than the last, so the 1251 pass leaves its own ("Arial Cyr,0", ...);
+# - user\Console: Wine's console host, which serves console programs (the
+#   test programs, cmd), now and then writes its default settings there
+#   during a session (seen under Wine 8 and Wine 10, about one run in six);
+#   the program under test is a GUI program and never has a console.
+WINE_OWN_REGISTRY_KEYS='\\Control\\Video\\\{|\\Software\\Wine\\Temporary System Parameters(\\|\]|$)|\\Windows NT\\CurrentVersion\\FontSubstitutes\] |^\[user\\Console(\\|\])'
 # What the tests themselves set, which is no program's own either: the
 # screen resolution of the runs at 120 and 144 pixels per inch.
 TESTS_OWN_REGISTRY_VALUES='\\Control Panel\\Desktop\] "LogPixels"$'
